@@ -1,0 +1,2 @@
+// placeholder until the headless front end lands
+namespace frontend { void placeholder() {} }

@@ -1,0 +1,88 @@
+#include "engine/core/Clock.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace engine {
+
+Clock Clock::system() { return Clock(false, {}); }
+
+Clock Clock::simulated(TimePoint start) { return Clock(true, start); }
+
+Clock::TimePoint Clock::nowUtc() const {
+    const TimePoint base = simulated_ ? start_ : std::chrono::system_clock::now();
+    return base + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                      std::chrono::duration<double>(offsetSeconds_));
+}
+
+double Clock::unixSeconds() const {
+    return std::chrono::duration<double>(nowUtc().time_since_epoch()).count();
+}
+
+std::tm Clock::localTime() const {
+    const std::time_t t = std::chrono::system_clock::to_time_t(nowUtc());
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+std::tm Clock::utcTime() const {
+    const std::time_t t = std::chrono::system_clock::to_time_t(nowUtc());
+    std::tm out{};
+    gmtime_r(&t, &out);
+    return out;
+}
+
+long Clock::utcOffsetSeconds() const { return localTime().tm_gmtoff; }
+
+void Clock::advanceReal(double seconds) {
+    if (simulated_) offsetSeconds_ += seconds;
+}
+
+void Clock::advance(double seconds) { offsetSeconds_ += seconds; }
+
+std::optional<Clock::TimePoint> Clock::parseIso8601(const std::string& text) {
+    int y, mo, d, h, mi;
+    double s;
+    char rest[16] = {0};
+    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%lf%15s", &y, &mo, &d, &h, &mi, &s, rest);
+    if (n < 6) return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s >= 61) {
+        return std::nullopt;
+    }
+    long offset = 0;
+    const std::string zone = n == 7 ? rest : "";
+    if (zone == "Z" || zone.empty()) {
+        offset = 0;
+    } else if ((zone[0] == '+' || zone[0] == '-') && zone.size() == 6 && zone[3] == ':') {
+        int oh = 0, om = 0;
+        if (std::sscanf(zone.c_str() + 1, "%2d:%2d", &oh, &om) != 2) return std::nullopt;
+        offset = (oh * 3600L + om * 60L) * (zone[0] == '-' ? -1 : 1);
+    } else {
+        return std::nullopt;
+    }
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = 0;
+    const std::time_t base = timegm(&tm);
+    const double whole = std::floor(s);
+    auto tp = std::chrono::system_clock::from_time_t(base - offset) + std::chrono::seconds(static_cast<long>(whole));
+    tp += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(s - whole));
+    return tp;
+}
+
+std::string Clock::formatIso8601(TimePoint t) {
+    const std::time_t tt = std::chrono::system_clock::to_time_t(t);
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return buf;
+}
+
+}  // namespace engine

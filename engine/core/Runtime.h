@@ -1,0 +1,185 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Invoker.h"
+#include "engine/core/Random.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class ComponentType;
+class ContentLoader;
+class Object;
+class SettingsStore;
+
+// One run of the game, from start to quit: time, the random generator, the scenes,
+// the settings store and the process-wide objects. A restart of the app is a new
+// Runtime over the same data folder and clock.
+//
+// Frame order (tick):
+//   1. first run (start) of components enabled since the last frame
+//   2. physics steps from the accumulated game time, 0.02 s each: fixedUpdate of every
+//      component, then the physics hooks (simulation and its contact/trigger callbacks)
+//   3. the before-update hooks (input, systems), then start of components enabled during
+//      the physics steps, then update
+//   4. timed invocations that are due, then resumption of routines
+//   5. lateUpdate, then the after-late hooks (cameras, drawing)
+//   6. end of frame: delayed destructions that are due, destruction of the objects
+//      destroyed during the frame, then a requested scene switch
+class Runtime {
+public:
+    Runtime(Clock& clock, uint32_t seed);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime that is running (the one created last and not yet destroyed).
+    static Runtime& current();
+    static Runtime* currentOrNull();
+
+    // Runs one frame that took `realSeconds` of real time.
+    void tick(float realSeconds);
+    // The app quits: every component hears onApplicationQuit, every object is destroyed,
+    // then the process-wide objects are dropped and the store is closed.
+    void quit();
+    bool hasQuit() const { return quit_; }
+    // The game asked to quit (a quit button); the front end ends the run.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void setPaused(bool paused);  // app went to the background or came back
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    SceneManager& scenes() { return scenes_; }
+    Invoker& invoker() { return invoker_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    SettingsStore* store() const { return store_.get(); }
+    void setStore(std::unique_ptr<SettingsStore> store);
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+
+    ContentLoader* loader() const { return loader_.get(); }
+    void setLoader(std::unique_ptr<ContentLoader> loader);
+
+    // A process-wide object of type T, made on first use and dropped with the runtime
+    // (in reverse order of creation). Singletons of the game and engine services live here.
+    template <class T>
+    T& service();
+    template <class T>
+    T* findService() const;
+
+    enum class Hook { PhysicsStep, BeforeUpdate, AfterLateUpdate };
+    // Hooks run in the order added; a physics hook receives the step length.
+    void addHook(Hook stage, std::function<void(float)> fn);
+
+    // Live components in creation order, enabled or not, shown or not.
+    const std::vector<Component*>& liveComponents() const { return live_; }
+    Component* findFirst(const ComponentType& type) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
+
+    // Destroys at the end of this frame, or once `delay` game seconds have passed.
+    void destroy(Object* o, float delay = 0.0f);
+    // Keeps a destroyed tree until the end of the frame, when nothing walks it any more.
+    void bury(std::unique_ptr<GameObject> o);
+    void bury(std::unique_ptr<Component> c);
+    void dontDestroyOnLoad(GameObject* o);
+
+private:
+    friend class SceneGraph;
+    friend class Component;
+
+    void registerComponent(Component* c);
+    void queueStart(Component* c);
+    void runStarts();
+    void runPhase(std::vector<Component*>& list, void (Component::*fn)());
+    void endOfFrame();
+    void runDestroyQueue();
+    void compactLists();
+
+    Clock& clock_;
+    TimeState time_;
+    Random random_;
+    SceneManager scenes_;
+    Invoker invoker_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<ContentLoader> loader_;
+    std::filesystem::path dataDir_;
+
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::map<Hook, std::vector<std::function<void(float)>>> hooks_;
+
+    std::vector<Component*> live_, updates_, fixedUpdates_, lateUpdates_, starts_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::multimap<double, Ref<Object>> delayedDestroys_;
+    double physicsAccumulator_ = 0.0;
+    bool listsDirty_ = false;
+    bool quit_ = false;
+    bool quitRequested_ = false;
+    Runtime* previous_ = nullptr;
+};
+
+template <class T>
+T& Runtime::service() {
+    for (auto& [type, ptr] : services_) {
+        if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
+    }
+    auto p = std::make_shared<T>();
+    T& ref = *p;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(p));
+    return ref;
+}
+
+template <class T>
+T* Runtime::findService() const {
+    for (const auto& [type, ptr] : services_) {
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
+    }
+    return nullptr;
+}
+
+template <class T>
+T* Runtime::findObjectOfType(bool includeInactive) const {
+    for (Component* c : live_) {
+        if (c->isDestroyed()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (Component* c : live_) {
+        if (c->isDestroyed()) continue;
+        if (!includeInactive && !c->isActiveAndEnabled()) continue;
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+// Shorthands for game code.
+inline void destroy(Object* o, float delay = 0.0f) { Runtime::current().destroy(o, delay); }
+inline void dontDestroyOnLoad(GameObject* o) { Runtime::current().dontDestroyOnLoad(o); }
+
+}  // namespace engine

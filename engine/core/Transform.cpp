@@ -1,0 +1,101 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+const Transform* parentOf(const GameObject& o) {
+    const GameObject* p = o.parent();
+    return p ? &p->transform() : nullptr;
+}
+float wrapDegrees(float a) {
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    if (a >= 359.9995f) a = 0.0f;
+    return a;
+}
+}  // namespace
+
+glm::quat Transform::fromEuler(const glm::vec3& d) {
+    const glm::vec3 r = glm::radians(d);
+    const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+    const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+    const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 Transform::toEuler(const glm::quat& qIn) {
+    // Inverse of fromEuler (Y * X * Z): pitch from the forward axis' height, then yaw and roll.
+    const glm::quat q = glm::normalize(qIn);
+    const glm::mat3 m = glm::mat3_cast(q);
+    // m[col][row]; for R = Ry*Rx*Rz: m[2][1] = -sin(x)
+    const float sx = -m[2][1];
+    float x, y, z;
+    if (std::fabs(sx) > 0.99999f) {
+        x = std::copysign(glm::half_pi<float>(), sx);
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0.0f;
+    } else {
+        x = std::asin(sx);
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    }
+    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+}
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    const Transform* p = parentOf(owner_);
+    return p ? p->localToWorld() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    const Transform* p = parentOf(owner_);
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+glm::quat Transform::rotation() const {
+    const Transform* p = parentOf(owner_);
+    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+}
+
+glm::vec3 Transform::lossyScale() const {
+    const Transform* p = parentOf(owner_);
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+    const Transform* p = parentOf(owner_);
+    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+    const Transform* p = parentOf(owner_);
+    localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::lookAt(const glm::vec3& target) {
+    glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    dir = glm::normalize(dir);
+    const float yaw = std::atan2(dir.x, dir.z);
+    const float pitch = -std::asin(glm::clamp(dir.y, -1.0f, 1.0f));
+    setRotation(glm::normalize(glm::angleAxis(yaw, glm::vec3(0, 1, 0)) * glm::angleAxis(pitch, glm::vec3(1, 0, 0))));
+}
+
+}  // namespace engine
