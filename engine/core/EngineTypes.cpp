@@ -1,0 +1,16 @@
+#include "engine/core/EngineTypes.h"
+
+#include "engine/ui/UiTypes.h"
+
+namespace engine {
+
+// One registration function per module, each defined in its own folder.
+
+void registerEngineTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerUiTypes();
+}
+
+}  // namespace engine

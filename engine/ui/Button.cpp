@@ -1,0 +1,24 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool Button::press() {
+    if (!isUsable()) return false;
+    if (pressing_) {
+        log::warn("button '{}' pressed again from its own click handlers; ignored", gameObject()->path());
+        return false;
+    }
+    pressing_ = true;
+    onClick.invoke(gameObject());
+    pressing_ = false;
+    return true;
+}
+
+void Button::reflect(TypeBuilder<Button>& b) {
+    b.field<bool>("interactable", &Button::interactable).field("keyHint", &Button::keyHint);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/ui/UiTypes.h"
+
+#include "engine/core/Registry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+void registerUiTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Registry& r = Registry::instance();
+    r.addComponent<RectTransform>("RectTransform");
+    r.addComponent<Canvas>("Canvas");
+    r.addComponent<CanvasGroup>("CanvasGroup");
+    r.addComponent<Text>("Text");
+    r.addComponent<Image>("Image");
+    addEventField(r.addComponent<Button>("Button"), "onClick", &Button::onClick);
+    addEventField(r.addComponent<Slider>("Slider"), "onValueChanged", &Slider::onValueChanged);
+    addEventField(r.addComponent<Toggle>("Toggle"), "onValueChanged", &Toggle::onValueChanged);
+    ComponentType& input = r.addComponent<InputField>("InputField");
+    addEventField(input, "onValueChanged", &InputField::onValueChanged);
+    addEventField(input, "onEndEdit", &InputField::onEndEdit);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "game/flow/OV_SaveData.h"
+
+#include "engine/core/Runtime.h"
+#include "game/flow/StoreKeys.h"
+
+namespace game {
+
+OV_SaveData& OV_SaveData::Instance() { return engine::Runtime::current().service<OV_SaveData>(); }
+
+engine::Event<>& OV_SaveData::allCashUpdate() { return Instance().cashUpdate_; }
+engine::Event<>& OV_SaveData::allGemsUpdate() { return Instance().gemsUpdate_; }
+
+int32_t OV_SaveData::Coins() const { return keys::read(keys::coins); }
+void OV_SaveData::setCoins(int32_t value) {
+    keys::write(keys::coins, value);
+    cashUpdate_.raise();
+}
+
+int32_t OV_SaveData::Gems() const { return keys::read(keys::gems); }
+void OV_SaveData::setGems(int32_t value) {
+    keys::write(keys::gems, value);
+    gemsUpdate_.raise();
+}
+
+int32_t OV_SaveData::Level() const { return keys::read(keys::level); }
+void OV_SaveData::setLevel(int32_t value) { keys::write(keys::level, value); }
+
+int32_t OV_SaveData::finalPlayer() const { return keys::read(keys::selectedPlayer); }
+void OV_SaveData::setFinalPlayer(int32_t value) { keys::write(keys::selectedPlayer, value); }
+
+int32_t OV_SaveData::ModeID() const { return keys::read(keys::playMode); }
+void OV_SaveData::setModeID(int32_t value) { keys::write(keys::playMode, value); }
+
+int32_t OV_SaveData::checkAd() const { return keys::read(keys::removeads); }
+void OV_SaveData::setCheckAd(int32_t value) { keys::write(keys::removeads, value); }
+
+void OV_SaveData::reflect(engine::TypeBuilder<OV_SaveData>& b) {
+    b.property("Coins", &OV_SaveData::Coins, &OV_SaveData::setCoins)
+        .property("Gems", &OV_SaveData::Gems, &OV_SaveData::setGems)
+        .property("Level", &OV_SaveData::Level, &OV_SaveData::setLevel)
+        .property("finalPlayer", &OV_SaveData::finalPlayer, &OV_SaveData::setFinalPlayer)
+        .property("ModeID", &OV_SaveData::ModeID, &OV_SaveData::setModeID)
+        .property("checkAd", &OV_SaveData::checkAd, &OV_SaveData::setCheckAd)
+        .field("CurrentLevel", &OV_SaveData::CurrentLevel);
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Every key the game keeps in the settings store, one line each: key, type, the value
+// an absent key reads as, and what it means. This is the stored format of a player's
+// progress: never rename a key or change its type, or existing saves lose that value.
+// Keys are case-sensitive: "RemoveAds" and "removeads" are two different flags.
+namespace game::keys {
+
+struct IntKey {
+    std::string_view key;
+    int32_t absent;
+};
+struct FloatKey {
+    std::string_view key;
+    float absent;
+};
+struct TextKey {
+    std::string_view key;
+    std::string_view absent;
+};
+// A family of keys named by a prefix and a suffix (an index, an id or an item name).
+struct KeyFamily {
+    std::string_view prefix;
+    std::string at(int index) const { return std::string(prefix) + std::to_string(index); }
+    std::string at(std::string_view suffix) const { return std::string(prefix) + std::string(suffix); }
+};
+
+// Wallet and progress
+inline constexpr IntKey coins{"coins", 0};                 // cash balance, only through OV_SaveData.Coins
+inline constexpr IntKey gems{"gems", 0};                   // gem balance, only through OV_SaveData.Gems
+inline constexpr IntKey level{"Level", 1};                 // unlocked levels: button i playable while i < value
+inline constexpr IntKey selectedPlayer{"selectedPlayer", 0};  // chosen entry of the gameplay scene's player list
+inline constexpr IntKey playMode{"playMode", 1};           // mode button last pressed, 1 to 4
+inline constexpr IntKey mode{"Mode", 0};                   // mode in force: 1 career, 2 open world, 4 the fourth mode
+inline constexpr IntKey unlockMode3{"UnlockMode3", 0};     // 2 = third mode unlocked
+inline constexpr IntKey unlockMode4{"UnlockMode4", 0};     // 2 = fourth mode unlocked
+inline constexpr KeyFamily unlockedPlayer{"UnlockedPlayer"};  // + playerID: text "Purchased" = unlocked
+inline constexpr std::string_view purchased = "Purchased";
+inline constexpr IntKey xp{"XP", 0};                       // completed levels, one per completion
+
+// Missions and the gameplay screen
+inline constexpr std::string_view count = "Count";         // int; missions started; absent reads as the controller's start value
+inline constexpr IntKey randomMission{"RandomMission", 0};  // layout 0-14 last started: 0-9 items, 10-14 vehicles
+inline constexpr IntKey ftAuction{"FTAuction", 0};         // 1 once the auction-house panel has opened
+inline constexpr IntKey cutSceneStart{"CutSceneStart", 0};  // 1 once the intro cut scene has started
+inline constexpr IntKey rateUs{"RateUs", 0};               // 1 once the rate-us panel has been shown
+
+// Boost charges
+inline constexpr IntKey nos{"NOS", 0};                     // nitro charges
+inline constexpr IntKey jumpCar{"JumpCar", 0};             // vehicle jump charges
+inline constexpr IntKey rampCar{"RampCar", 0};             // ramp charges
+inline constexpr IntKey rampBike{"RampBike", 0};           // bike ramp charges, granted four at a time
+
+// Start-up, settings and profile
+inline constexpr IntKey privacyPolice{"PrivacyPolice", 0};  // 1 once the privacy terms were accepted
+inline constexpr std::string_view qualityLevel = "QualityLevel";  // text "Low"/"Medium"/"High"; absent: "High" applied and stored
+inline constexpr std::string_view sound = "sound";         // text "on"/"off"; absent counts as "on"
+inline constexpr IntKey vibration{"Vibration", 0};         // 0 vibration on, 1 off
+inline constexpr std::string_view userName = "userName";   // text; each reader has its own default
+inline constexpr IntKey userAge{"userAge", 0};             // 0 or less: not given
+inline constexpr IntKey firstTimeCoins{"FirstTimeCoins", 0};  // first-run stage 0, 1, 2
+inline constexpr IntKey noAds{"NoAds", 0};                 // 1 after the main-menu remove-ads action
+inline constexpr IntKey removeads{"removeads", 0};         // 1 after a remove-ads action, through OV_SaveData.checkAd
+inline constexpr IntKey removeAds{"RemoveAds", 0};         // 1 = ads removed (never rewarded ads)
+
+// Daily rewards
+inline constexpr KeyFamily day{"Day"};                     // + day 0-6: int 1 = that day's reward claimed
+inline constexpr IntKey days{"Days", 0};                   // day index of the last claim
+inline constexpr IntKey lastClaimedDay{"lastClaimedDay", 0};  // position in the seven-day cycle
+inline constexpr IntKey clicked{"clicked", 0};             // guard for the once-a-day advance
+inline constexpr TextKey lastClaimed{"LastClaimed", ""};   // local date and time of the last claim
+inline constexpr FloatKey timepassed{"Timepassed", 0.0f};  // seconds from the last claim to the last check
+inline constexpr TextKey leaveTimeData{"LeaveTimeData", ""};  // moment the app was last quit (64-bit date-time, decimal)
+inline constexpr IntKey rewardUnlock{"RewardUnlock", 0};   // id of the vehicle last unlocked by a daily reward
+
+// Dog, vehicles
+inline constexpr IntKey ballFirstTime{"BallFirstTime", 0};  // 0 until the dog's first ball throw
+inline constexpr IntKey loadInterstitialAD{"loadInterstitialAD", 0};  // set to 5 at the first ball throw
+inline constexpr IntKey randomNum{"RandomNum", 0};         // last random voice clip, so the next pick differs
+
+// Items on timed sale at the pawn shop
+inline constexpr IntKey sellingItemCount{"SellingItemCount", 0};  // entries of the on-sale list
+inline constexpr KeyFamily sellingItem{"SellingItem_"};    // + entry index: text item name
+inline constexpr KeyFamily sellStartTime{"SellStartTime_"};  // + item name: text start of the sale
+inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float length of the sale in seconds
+
+}  // namespace game::keys
+
+#include "engine/store/Prefs.h"
+
+namespace game::keys {
+inline int32_t read(IntKey k) { return engine::Prefs::getInt(k.key, k.absent); }
+inline float read(FloatKey k) { return engine::Prefs::getFloat(k.key, k.absent); }
+inline std::string read(TextKey k) { return engine::Prefs::getString(k.key, k.absent); }
+inline void write(IntKey k, int32_t v) { engine::Prefs::setInt(k.key, v); }
+inline void write(FloatKey k, float v) { engine::Prefs::setFloat(k.key, v); }
+inline void write(TextKey k, std::string_view v) { engine::Prefs::setString(k.key, v); }
+}  // namespace game::keys
