@@ -1,5 +1,7 @@
 #include "engine/core/EngineTypes.h"
 
+#include "engine/media/MediaTypes.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -11,6 +13,8 @@ void registerEngineTypes() {
     if (done) return;
     done = true;
     registerUiTypes();
+    registerMediaTypes();
+    registerPlatformTypes();
 }
 
 }  // namespace engine

@@ -115,12 +115,14 @@ void Runtime::tick(float realSeconds) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         runPhase(fixedUpdates_, &Component::fixedUpdate);
-        for (auto& h : hooks_[Hook::PhysicsStep]) h(time_.fixedDeltaTime);
+        // Hooks are walked on a copy: one may add another (a service made on first use
+        // hooks itself in), which joins from the next walk on.
+        for (auto& h : std::vector(hooks_[Hook::PhysicsStep])) h(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
     if (steps == kMaxStepsPerFrame) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
 
-    for (auto& h : hooks_[Hook::BeforeUpdate]) h(time_.deltaTime);
+    for (auto& h : std::vector(hooks_[Hook::BeforeUpdate])) h(time_.deltaTime);
     runStarts();
     runPhase(updates_, &Component::update);
 
@@ -128,7 +130,7 @@ void Runtime::tick(float realSeconds) {
     routines_.tick();
 
     runPhase(lateUpdates_, &Component::lateUpdate);
-    for (auto& h : hooks_[Hook::AfterLateUpdate]) h(time_.deltaTime);
+    for (auto& h : std::vector(hooks_[Hook::AfterLateUpdate])) h(time_.deltaTime);
 
     endOfFrame();
     g_current = outer;

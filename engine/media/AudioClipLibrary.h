@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Registry.h"
+#include "engine/media/AudioClip.h"
+
+namespace engine {
+
+// The named clips of a run (a runtime service). Content adds them at start-up; sources
+// and one-shots name a clip and find its length here.
+class AudioClipLibrary {
+public:
+    // Adds a clip, replacing one of the same name. A clip without a name is refused.
+    bool add(AudioClip clip);
+    const AudioClip* find(std::string_view name) const;
+    const std::vector<AudioClip>& clips() const { return clips_; }
+
+    static void reflect(TypeBuilder<AudioClipLibrary>& b);
+
+private:
+    std::vector<AudioClip> clips_;
+};
+
+}  // namespace engine

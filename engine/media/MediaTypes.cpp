@@ -1,0 +1,41 @@
+#include "engine/media/MediaTypes.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/Animator.h"
+#include "engine/media/AudioClipLibrary.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/DoorMotion.h"
+#include "engine/media/Narrator.h"
+#include "engine/media/Outline.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/media/UiAnimation.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+T* serviceOfCurrentRun() {
+    Runtime* rt = Runtime::currentOrNull();
+    return rt ? &rt->service<T>() : nullptr;
+}
+}  // namespace
+
+void registerMediaTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Registry& r = Registry::instance();
+    r.addComponent<Animator>("Animator");
+    r.addComponent<DoorMotion>("DoorMotion");
+    r.addComponent<AudioSource>("AudioSource");
+    r.addComponent<ParticleSystem>("ParticleSystem");
+    r.addComponent<Outline>("Outline");
+    r.addComponent<UiAnimation>("UiAnimation");
+    r.addProcessWide<AudioListener>("AudioListener", serviceOfCurrentRun<AudioListener>);
+    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", serviceOfCurrentRun<AudioClipLibrary>);
+    r.addProcessWide<Narrator>("Narrator", serviceOfCurrentRun<Narrator>);
+}
+
+}  // namespace engine

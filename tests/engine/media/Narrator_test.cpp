@@ -1,0 +1,102 @@
+#include "engine/media/Narrator.h"
+
+#include <gtest/gtest.h>
+
+#include "MediaFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct NarratorTest : mediatest::MediaTest {
+    Narrator& narrator() { return rt().service<Narrator>(); }
+};
+
+}  // namespace
+
+TEST(SpeechSynth, TheNarratorVoicesAreInstalledVariants) {
+    SpeechSynth synth;
+    ASSERT_TRUE(synth.available()) << synth.problem();
+    EXPECT_TRUE(synth.hasVariant("f3"));
+    EXPECT_TRUE(synth.hasVariant("m3"));
+    EXPECT_FALSE(synth.hasVariant("zz9"));
+
+    for (const char* voice : {Narrator::kFemaleVoice, Narrator::kMaleVoice}) {
+        const auto r = synth.synthesize("hello", voice, 175, 50);
+        EXPECT_TRUE(r.ok && r.voiceApplied) << voice;
+    }
+    EXPECT_FALSE(synth.synthesize("hello", "en+zz9", 175, 50).voiceApplied)
+        << "an unknown variant falls back to the base voice, and that is noticed";
+}
+
+TEST_F(NarratorTest, RecordsEachLineWithVoiceRatePitchAndGameTime) {
+    Narrator& n = narrator();
+    seconds(1.0);
+    n.setRate(1.5f);
+    n.setPitch(0.0f);
+    n.setLine("five hundred $ one");
+    n.speakFemale();
+    n.setRate(1.0f);
+    n.setLine("you have not enough cash for bidding");
+    n.speakMale();
+    n.setRate(std::nanf(""));  // ignored
+
+    const auto& lines = n.spokenLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "five hundred $ one");
+    EXPECT_EQ(lines[0].voice, Narrator::Voice::Female);
+    EXPECT_EQ(lines[0].rate, 1.5f);
+    EXPECT_EQ(lines[0].pitch, 0.0f);
+    EXPECT_NEAR(lines[0].gameTime, 1.0, 0.02);
+    EXPECT_EQ(lines[1].voice, Narrator::Voice::Male);
+    EXPECT_EQ(lines[1].rate, 1.0f);
+    EXPECT_EQ(lines[1].pitch, 0.0f) << "pitch stays as set";
+    EXPECT_EQ(n.rate(), 1.0f);
+
+    EXPECT_TRUE(n.hasSaid("five hundred $ one"));
+    EXPECT_TRUE(n.hasSaid("five hundred $ one", Narrator::Voice::Female));
+    EXPECT_FALSE(n.hasSaid("five hundred $ one", Narrator::Voice::Male));
+    EXPECT_EQ(n.countSince(0.0), 2u);
+    EXPECT_EQ(n.countSince(2.0), 0u);
+}
+
+TEST_F(NarratorTest, SpeakingProducesSamplesAndASecondLineCutsOffTheFirst) {
+    Narrator& n = narrator();
+    ASSERT_TRUE(n.synth().available()) << n.synth().problem();
+    n.setLine("Let\u2019s start the action, who is our first brave bidder?");
+    n.speakFemale();
+    ASSERT_TRUE(n.isSpeaking());
+    const float firstSeconds = n.spokenLines()[0].seconds;
+    EXPECT_GT(firstSeconds, 1.0f);
+
+    seconds(0.5);
+    n.setLine("good job");
+    n.speakMale();
+    const auto& lines = n.spokenLines();
+    EXPECT_TRUE(lines[0].interrupted);
+    EXPECT_FALSE(lines[1].interrupted);
+
+    const Narrator::Pending out = n.takePending();
+    EXPECT_TRUE(out.restart);
+    EXPECT_EQ(out.samples.size(), static_cast<size_t>(lines[1].seconds * SpeechSynth::kSampleRate + 0.5f))
+        << "only the second line waits for the output";
+    EXPECT_TRUE(n.takePending().samples.empty());
+
+    seconds(lines[1].seconds + 0.1);
+    EXPECT_FALSE(n.isSpeaking());
+    n.setLine("again");
+    n.speakFemale();
+    EXPECT_FALSE(n.spokenLines()[1].interrupted) << "a line that had ended was not cut off";
+}
+
+TEST(NarratorSilent, StillRecordsWhatWasSaid) {
+    Narrator n(SpeechSynth::silent("no voice in this test"));
+    n.setLine("load all items onto the truck!");
+    n.speakFemale();
+    n.setLine("");
+    n.speakMale();  // nothing to say: nothing recorded
+    ASSERT_EQ(n.spokenLines().size(), 1u);
+    EXPECT_EQ(n.spokenLines()[0].seconds, 0.0f);
+    EXPECT_FALSE(n.isSpeaking());
+    EXPECT_TRUE(n.takePending().samples.empty());
+}
