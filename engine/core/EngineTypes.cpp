@@ -3,6 +3,7 @@
 #include "engine/media/MediaTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/world/nav/NavigationTypes.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void registerEngineTypes() {
     if (done) return;
     done = true;
     registerUiTypes();
+    registerNavigationTypes();
     registerMediaTypes();
     registerPlatformTypes();
 }
