@@ -6,6 +6,14 @@
 
 namespace engine {
 
+namespace {
+int daysInMonth(int year, int month) {
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+}  // namespace
+
 Clock Clock::system() { return Clock(false, {}); }
 
 Clock Clock::simulated(TimePoint start) { return Clock(true, start); }
@@ -48,8 +56,9 @@ std::optional<Clock::TimePoint> Clock::parseIso8601(const std::string& text) {
     char rest[16] = {0};
     const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%lf%15s", &y, &mo, &d, &h, &mi, &s, rest);
     if (n < 6) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s >= 61) {
-        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 ||
+        s >= 61) {
+        return std::nullopt;  // timegm would quietly turn 30 February into 2 March
     }
     long offset = 0;
     const std::string zone = n == 7 ? rest : "";

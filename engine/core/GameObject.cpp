@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneGraph.h"
@@ -112,6 +113,21 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ && (newParent || scene_)) return;
     for (GameObject* p = newParent; p; p = p->parent_) {
         if (p == this) return;  // would make a cycle
+    }
+    // Under a destroyed parent an object would be freed with it while still listed live.
+    if (isDestroyed() || (newParent && newParent->isDestroyed())) {
+        log::warn("setParent: '{}' or its new parent is destroyed", name());
+        return;
+    }
+    // A detached root is owned by whoever created it, and a root needs a scene to be a
+    // root of; both are the loader's business (adopt), not a reparenting.
+    if (!parent_ && !scene_) {
+        log::warn("setParent: '{}' is detached; attach it with adopt or adoptRoot", name());
+        return;
+    }
+    if (!newParent && !scene()) {
+        log::warn("setParent: '{}' belongs to no scene and cannot become a root", name());
+        return;
     }
     const glm::vec3 pos = transform_.position();
     const glm::quat rot = transform_.rotation();

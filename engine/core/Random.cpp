@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -12,9 +14,20 @@ int32_t Random::range(int32_t min, int32_t max) {
     return static_cast<int32_t>(min + static_cast<int64_t>(draw));
 }
 
-float Random::value() { return static_cast<float>(static_cast<double>(gen_()) / 4294967295.0); }
+float Random::unitFromDraw(uint32_t draw) { return static_cast<float>(static_cast<double>(draw) / 4294967295.0); }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::rangeFromUnit(float min, float max, float unit) {
+    if (unit <= 0.0f) return min;
+    if (unit >= 1.0f) return max;
+    // In float, min + (max - min) * 1 can land a step beyond max (0.3 + (0.6 - 0.3) gives
+    // 0.60000002); in double and clamped it cannot.
+    const float v = static_cast<float>(min + (static_cast<double>(max) - min) * unit);
+    return std::clamp(v, std::min(min, max), std::max(min, max));
+}
+
+float Random::value() { return unitFromDraw(static_cast<uint32_t>(gen_())); }
+
+float Random::range(float min, float max) { return rangeFromUnit(min, max, value()); }
 
 Random& random() { return Runtime::current().random(); }
 

@@ -19,6 +19,12 @@ public:
     // Float in [0, 1], both ends included.
     float value();
 
+    // How one 32-bit draw becomes a float: 0 maps to 0 and the largest draw to 1.
+    static float unitFromDraw(uint32_t draw);
+    // min + (max - min) * unit, kept within the ends despite float rounding; unit 0 and
+    // 1 give min and max exactly.
+    static float rangeFromUnit(float min, float max, float unit);
+
 private:
     std::mt19937 gen_;
 };

@@ -74,6 +74,16 @@ const ComponentType* Registry::findByCpp(std::type_index t) const {
     return it == byCpp_.end() ? nullptr : it->second;
 }
 
-const ComponentType* Registry::typeOf(const Component& c) const { return findByCpp(typeid(c)); }
+const ComponentType* Registry::typeOf(const Component& c) const {
+    if (const ComponentType* exact = findByCpp(typeid(c))) return exact;
+    // A subclass nobody registered (a test double, a variant of an engine component)
+    // still has the fields and operations of the registered type it derives from.
+    const ComponentType* best = nullptr;
+    for (const auto& t : types_) {
+        if (!t->isInstance || !t->isInstance(&c)) continue;
+        if (!best || t->derivesFrom(*best)) best = t.get();
+    }
+    return best;
+}
 
 }  // namespace engine

@@ -33,6 +33,13 @@ public:
     std::function<void*()> instance;                     // process-wide objects only
     std::function<bool(const Component*)> isInstance;    // components only
     std::type_index cppType = typeid(void);
+    // Derivation between registered component types without an instance of either: a
+    // thrown T* is caught as B* exactly when T derives from B.
+    std::function<void()> throwNull;                                  // components only
+    std::function<bool(const std::function<void()>&)> catchesAsSelf;  // components only
+    bool derivesFrom(const ComponentType& base) const {
+        return throwNull && base.catchesAsSelf && base.catchesAsSelf(throwNull);
+    }
 
     const FieldInfo* field(const std::string& fieldName) const { return desc.field(fieldName); }
     const OpInfo* op(const std::string& opName) const;
@@ -162,6 +169,17 @@ ComponentType& Registry::addComponent(const std::string& name) {
     t->cppType = typeid(T);
     t->create = [] { return std::unique_ptr<Component>(Component::make<T>()); };
     t->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
+    t->throwNull = [] { throw static_cast<const T*>(nullptr); };
+    t->catchesAsSelf = [](const std::function<void()>& thrower) {
+        try {
+            thrower();
+        } catch (const T*) {
+            return true;
+        } catch (...) {
+            return false;
+        }
+        return false;
+    };
     if constexpr (detail::HasTypeReflect<T>::value) {
         TypeBuilder<T> b(*t);
         T::reflect(b);

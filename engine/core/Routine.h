@@ -18,17 +18,27 @@ struct RoutineHandle {
 
 // What a routine waits for. Every wait, even of zero seconds, lasts at least until the
 // next frame's routine stage, so a routine never spins within one frame.
-struct WaitSeconds {          // game time: stands still while the game is paused
+//
+// The waits have constructors on purpose: g++ 12 destroys an aggregate temporary in a
+// co_await expression twice, which freed a condition's captures twice. The same
+// compiler fault hits a lambda written inside the co_await expression when it owns its
+// captures (a copied string, a shared_ptr): capture by reference or pointer, or build
+// the condition on a line of its own first.
+struct WaitSeconds {  // game time: stands still while the game is paused
+    explicit WaitSeconds(float s) : seconds(s) {}
     float seconds;
 };
-struct WaitRealSeconds {      // real time: elapses while the game is paused
+struct WaitRealSeconds {  // real time: elapses while the game is paused
+    explicit WaitRealSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct NextFrame {};
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
 };
 

@@ -26,10 +26,11 @@ size_t RoutineScheduler::count() const {
 }
 
 RoutineScheduler::Entry* RoutineScheduler::findEntry(uint64_t id) {
-    for (auto& e : entries_) {
-        if (e->id == id) return e.get();
-    }
-    return nullptr;
+    // Entries are appended with rising ids and compaction keeps their order, so the
+    // table is sorted by id; a linear search here made every frame quadratic.
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const std::unique_ptr<Entry>& e, uint64_t key) { return e->id < key; });
+    return it != entries_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
@@ -99,6 +100,7 @@ void RoutineScheduler::resume(uint64_t id) {
 void RoutineScheduler::finish(Entry& e) {
     if (e.done) return;
     e.done = true;
+    finishedSinceCompact_ = true;
     if (e.handle) e.handle.destroy();
     e.handle = {};
     if (e.parent) {
@@ -151,16 +153,36 @@ void RoutineScheduler::stopAll(const Component& owner) {
     if (depth_ == 0) compact();
 }
 
-void RoutineScheduler::tick() {
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (auto& e : entries_) {
-        if (!e->done) ids.push_back(e->id);
+bool RoutineScheduler::conditionMet(Entry& e) {
+    // Marked running while the condition runs: a condition that stops its own routine
+    // must not free the function it is executing.
+    e.running = true;
+    bool result = false;
+    try {
+        result = e.handle.promise().wait.condition() == (e.kind == Kind::Until);
+    } catch (const std::exception& ex) {
+        log::error("wait condition of a routine of {} threw: {}", e.owner ? e.owner->typeName() : "?", ex.what());
+        e.stopRequested = true;
+    } catch (...) {
+        log::error("wait condition of a routine threw an unknown exception");
+        e.stopRequested = true;
     }
+    e.running = false;
+    if (e.stopRequested) {
+        finish(e);
+        return false;
+    }
+    return result;
+}
+
+void RoutineScheduler::tick() {
     ++depth_;
-    for (uint64_t id : ids) {
-        Entry* e = findEntry(id);
-        if (!e || e->done || e->running || e->armedFrame >= time_.frameCount) continue;
+    // Nothing is removed while depth_ > 0 and new routines are appended, so indices stay
+    // valid; routines started during this pass wait for the next frame anyway.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry* e = entries_[i].get();
+        if (e->done || e->running || e->armedFrame >= time_.frameCount) continue;
         if (!e->owner) {
             finish(*e);
             continue;
@@ -170,17 +192,19 @@ void RoutineScheduler::tick() {
             case Kind::Frame: ready = true; break;
             case Kind::GameTime: ready = time_.time >= e->until; break;
             case Kind::RealTime: ready = time_.unscaledTime >= e->until; break;
-            case Kind::Until: ready = e->handle.promise().wait.condition(); break;
-            case Kind::While: ready = !e->handle.promise().wait.condition(); break;
+            case Kind::Until:
+            case Kind::While: ready = conditionMet(*e); break;
             case Kind::Child: ready = false; break;
         }
-        if (ready) resume(id);
+        if (ready) resume(e->id);
     }
     --depth_;
     compact();
 }
 
 void RoutineScheduler::compact() {
+    if (!finishedSinceCompact_) return;
+    finishedSinceCompact_ = false;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](auto& e) { return e->done; }), entries_.end());
 }
 

@@ -44,12 +44,14 @@ private:
     uint64_t launch(Component& owner, Routine::Handle h, uint64_t parent);
     void resume(uint64_t id);
     void finish(Entry& e);
+    bool conditionMet(Entry& e);
     void compact();
 
     const TimeState& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;
-    int depth_ = 0;
+    int depth_ = 0;  // resumptions under way; the table is only compacted at depth 0
+    bool finishedSinceCompact_ = false;
 };
 
 }  // namespace engine

@@ -124,6 +124,13 @@ void SceneGraph::componentEnabledChanged(Component& c) {
     GameObject* o = c.owner_;
     if (!o || !o->activeInHierarchy_ || c.isDestroyed()) return;
     if (c.enabled_ && !c.enableCalled_) {
+        // Enabled by an earlier component's awake while its object is coming to life:
+        // its own awake has not run yet and must come first.
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            guarded(c, "awake", [&] { c.awake(); });
+            if (c.enableCalled_ || !c.enabled_ || c.isDestroyed() || !o->activeInHierarchy_) return;
+        }
         c.enableCalled_ = true;
         guarded(c, "onEnable", [&] { c.onEnable(); });
         Runtime::current().queueStart(&c);
@@ -135,14 +142,22 @@ void SceneGraph::componentEnabledChanged(Component& c) {
 
 void SceneGraph::teardown(GameObject& o) {
     Runtime& rt = Runtime::current();
-    for (auto& c : o.components_) {
-        if (c->isDestroyed()) continue;
-        if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
-        rt.routines().stopAll(*c);
-        rt.invoker().cancel(*c, std::nullopt);
-        c->markDestroyed();
+    // By index, not by iterator: onDestroy may add components or children to this very
+    // object, and those must be torn down too or the runtime would keep them listed
+    // after the tree is freed. A child's onDestroy may add to this object again, hence
+    // the outer loop.
+    size_t comps = 0, kids = 0;
+    while (comps < o.components_.size() || kids < o.children_.size()) {
+        for (; comps < o.components_.size(); ++comps) {
+            Component* c = o.components_[comps].get();
+            if (c->isDestroyed()) continue;
+            if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+            rt.routines().stopAll(*c);
+            rt.invoker().cancel(*c, std::nullopt);
+            c->markDestroyed();
+        }
+        for (; kids < o.children_.size(); ++kids) teardown(*o.children_[kids]);
     }
-    for (auto& ch : o.children_) teardown(*ch);
     o.markDestroyed();
 }
 

@@ -31,22 +31,26 @@ glm::quat Transform::fromEuler(const glm::vec3& d) {
 }
 
 glm::vec3 Transform::toEuler(const glm::quat& qIn) {
-    // Inverse of fromEuler (Y * X * Z): pitch from the forward axis' height, then yaw and roll.
-    const glm::quat q = glm::normalize(qIn);
-    const glm::mat3 m = glm::mat3_cast(q);
-    // m[col][row]; for R = Ry*Rx*Rz: m[2][1] = -sin(x)
-    const float sx = -m[2][1];
-    float x, y, z;
-    if (std::fabs(sx) > 0.99999f) {
-        x = std::copysign(glm::half_pi<float>(), sx);
+    // Inverse of fromEuler (Y * X * Z). Worked in double: near a pole yaw and roll come
+    // from matrix entries scaled by cos(pitch), where float rounding alone turned
+    // 89.99 degrees of pitch into a rotation a hundredth of a degree off.
+    const glm::dquat q = glm::normalize(glm::dquat(qIn));
+    const glm::dmat3 m = glm::mat3_cast(q);
+    // m[col][row]: m[2][1] = -sin(x); m[0][1], m[1][1] = cos(x) times sin(z), cos(z).
+    const double sx = -m[2][1];
+    const double cx = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+    const double x = std::atan2(sx, cx);  // atan2, not asin: asin is coarse near the poles
+    double y, z;
+    if (cx < 1e-6) {
+        // At a pole yaw and roll turn about the same axis; all of it is given to yaw.
         y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
+        z = 0.0;
     } else {
-        x = std::asin(sx);
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     }
-    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+    return {wrapDegrees(static_cast<float>(glm::degrees(x))), wrapDegrees(static_cast<float>(glm::degrees(y))),
+            wrapDegrees(static_cast<float>(glm::degrees(z)))};
 }
 
 glm::mat4 Transform::localToWorld() const {

@@ -121,6 +121,23 @@ TypeDesc makeAnyDesc() {
     return d;
 }
 
+bool enumFromValue(const std::vector<std::string>& names, const Value& v, int32_t& out) {
+    if (auto* text = std::get_if<std::string>(&v)) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == *text) {
+                out = static_cast<int32_t>(i);
+                return true;
+            }
+        }
+        return false;
+    }
+    int32_t i;
+    if (!valueToInt(v, i)) return false;
+    if (!names.empty() && (i < 0 || static_cast<size_t>(i) >= names.size())) return false;
+    out = i;
+    return true;
+}
+
 Component* componentFromValue(const Value& v, Component* (*findOn)(GameObject*)) {
     if (auto* c = std::get_if<Component*>(&v)) {
         if (*c) return *c;

@@ -137,6 +137,9 @@ TypeDesc makeColorDesc();
 TypeDesc makeObjectDesc();
 TypeDesc makeAnyDesc();
 Component* componentFromValue(const Value& v, Component* (*findOn)(GameObject*));
+// An enum value from its number or its name. With names known, a number without a name
+// is refused rather than stored as a value the game never defined.
+bool enumFromValue(const std::vector<std::string>& names, const Value& v, int32_t& out);
 
 template <class T>
 TypeDesc buildTypeDesc() {
@@ -157,7 +160,7 @@ TypeDesc buildTypeDesc() {
         d.read = [](const void* a) -> Value { return static_cast<int32_t>(*static_cast<const T*>(a)); };
         d.write = [](void* a, const Value& v) {
             int32_t i;
-            if (!valueToInt(v, i)) return false;
+            if (!enumFromValue(typeDescOf<T>().enumNames, v, i)) return false;
             *static_cast<T*>(a) = static_cast<T>(i);
             return true;
         };

@@ -18,7 +18,9 @@ bool valueToFloat(const Value& v, float& out) {
 bool valueToInt(const Value& v, int32_t& out) {
     if (auto* i = std::get_if<int32_t>(&v)) { out = *i; return true; }
     if (auto* f = std::get_if<float>(&v)) {
-        if (!std::isfinite(*f) || std::fabs(*f) > 2147483520.0f) return false;
+        // 3.0 from a script or a JSON file is an int; 2.5 is not, and truncating it
+        // would quietly store a different number than the one written.
+        if (!std::isfinite(*f) || std::fabs(*f) > 2147483520.0f || std::trunc(*f) != *f) return false;
         out = static_cast<int32_t>(*f);
         return true;
     }
@@ -48,7 +50,13 @@ std::string valueToString(const Value& v) {
         }
         void operator()(GameObject* o) const { s << (o ? "object " + o->path() : std::string("null")); }
         void operator()(Component* c) const {
-            s << (c ? "component on " + c->gameObject()->path() : std::string("null"));
+            if (!c) {
+                s << "null";
+            } else if (!c->gameObject()) {
+                s << "component on no object";
+            } else {
+                s << "component on " << c->gameObject()->path();
+            }
         }
     };
     std::visit(Visitor{s}, v);

@@ -18,7 +18,8 @@ class Component;
 using Value = std::variant<std::monostate, int32_t, float, bool, std::string, glm::vec2, glm::vec3,
                            glm::vec4, GameObject*, Component*>;
 
-// Numeric view of a value: ints, floats and bools convert; anything else fails.
+// Numeric view of a value: ints, floats and bools convert; anything else fails, and so
+// does a float with a fractional part (or out of range) asked for as an int.
 bool valueToFloat(const Value& v, float& out);
 bool valueToInt(const Value& v, int32_t& out);
 bool valueToBool(const Value& v, bool& out);
