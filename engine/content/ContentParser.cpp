@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/SpecShape.h"
+#include "engine/content/ObjectSpecTree.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
@@ -424,7 +424,7 @@ private:
         o.place = place;
         o.path = text(j.at("path"), member(place, "path"));
         const std::string& tname = placed.placed->name;
-        const ObjectSpec* target = SpecShape::find(placed, o.path);
+        const ObjectSpec* target = ObjectSpecTree::find(placed, o.path);
         if (!target) {
             fail(member(place, "path"), "'" + o.path + "' names no object in this copy of template '" + tname + "'");
         }
@@ -435,9 +435,9 @@ private:
             return o;
         }
         o.type = &componentType(j.at("type"), member(place, "type"));
-        const auto comps = SpecShape::componentsOf(*target);
+        const auto comps = ObjectSpecTree::componentsOf(*target);
         if (std::find(comps.begin(), comps.end(), o.type) == comps.end()) {
-            fail(member(place, "type"), "'" + (o.path.empty() ? SpecShape::nameOf(*target) : o.path) +
+            fail(member(place, "type"), "'" + (o.path.empty() ? ObjectSpecTree::nameOf(*target) : o.path) +
                                             "' in template '" + tname + "' has no " + o.type->name);
         }
         if (j.contains("enabled")) o.enabled = boolean(j.at("enabled"), member(place, "enabled"));

@@ -13,7 +13,7 @@ struct ObjectSpec;
 // template's root under the placement's name, with the placement's extra children after
 // the template's own. Overrides are checked against this, so a mistyped override path is
 // a content error up front instead of a silent no-op in the game.
-class SpecShape {
+class ObjectSpecTree {
 public:
     static const std::string& nameOf(const ObjectSpec& spec);
     static std::vector<const ObjectSpec*> childrenOf(const ObjectSpec& spec);

@@ -1,32 +1,32 @@
-#include "engine/content/SpecShape.h"
+#include "engine/content/ObjectSpecTree.h"
 
 #include "engine/content/ObjectSpec.h"
 #include "engine/content/TemplateSpec.h"
 
 namespace engine {
 
-const std::string& SpecShape::nameOf(const ObjectSpec& spec) {
+const std::string& ObjectSpecTree::nameOf(const ObjectSpec& spec) {
     if (spec.name) return *spec.name;
     if (spec.placed) return nameOf(spec.placed->root);
     static const std::string none;
     return none;
 }
 
-std::vector<const ObjectSpec*> SpecShape::childrenOf(const ObjectSpec& spec) {
+std::vector<const ObjectSpec*> ObjectSpecTree::childrenOf(const ObjectSpec& spec) {
     std::vector<const ObjectSpec*> out;
     if (spec.placed) out = childrenOf(spec.placed->root);
     for (const auto& c : spec.children) out.push_back(&c);
     return out;
 }
 
-std::vector<const ComponentType*> SpecShape::componentsOf(const ObjectSpec& spec) {
+std::vector<const ComponentType*> ObjectSpecTree::componentsOf(const ObjectSpec& spec) {
     if (spec.placed) return componentsOf(spec.placed->root);
     std::vector<const ComponentType*> out;
     for (const auto& c : spec.components) out.push_back(c.type);
     return out;
 }
 
-const ObjectSpec* SpecShape::find(const ObjectSpec& from, std::string_view path) {
+const ObjectSpec* ObjectSpecTree::find(const ObjectSpec& from, std::string_view path) {
     const ObjectSpec* cur = &from;
     while (!path.empty()) {
         const size_t slash = path.find('/');
