@@ -1,8 +1,10 @@
 #include "engine/core/EngineTypes.h"
 
 #include "engine/media/MediaTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/world/character/CharacterTypes.h"
 #include "engine/world/nav/NavigationTypes.h"
 
 namespace engine {
@@ -15,6 +17,8 @@ void registerEngineTypes() {
     done = true;
     registerUiTypes();
     registerNavigationTypes();
+    registerPhysicsTypes();
+    registerCharacterTypes();
     registerMediaTypes();
     registerPlatformTypes();
 }

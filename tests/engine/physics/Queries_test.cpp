@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+
+using namespace engine;
+
+namespace {
+
+const int kBuildings = Layers::nameToLayer("BigBuildings");
+const int kHuman = Layers::nameToLayer("Human");
+const uint32_t kAll = Physics::kAllLayers;
+
+// Along +z from (0, 1, 0): a trigger zone (front at 1.5), a building wall (front at 4.5),
+// a kinematic ball on the Human layer (front at 7.5). A ground lies below.
+struct QueryTest : PhysicsTest {
+    GameObject* zone = nullptr;
+    GameObject* wall = nullptr;
+    GameObject* ball = nullptr;
+    void SetUp() override {
+        ground();
+        zone = trigger("Zone", {0, 1, 2}, {1, 1, 1});
+        wall = box("Wall", {0, 1, 5}, {2, 2, 1});
+        wall->setLayer(kBuildings);
+        ball = sphere("Ball", {0, 1, 8}, 0.5f, 1.0f);
+        ball->getComponent<Rigidbody>()->setIsKinematic(true);
+        ball->setLayer(kHuman);
+    }
+    static std::string nameOf(const std::optional<RaycastHit>& h) {
+        return h ? h->collider->gameObject()->name() : "";
+    }
+};
+
+}  // namespace
+
+TEST_F(QueryTest, RaycastReturnsTheFirstHitItMaySee) {
+    struct Case {
+        uint32_t mask;
+        QueryTriggers triggers;
+        float maxDistance;
+        std::string hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {kAll, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
+        {kAll, QueryTriggers::Ignore, Physics::kInfinity, "Wall", 4.5f},
+        {kAll & ~(1u << kBuildings), QueryTriggers::Ignore, Physics::kInfinity, "Ball", 7.5f},
+        {1u << kHuman, QueryTriggers::Collide, 7.0f, "", 0.0f},
+        {kAll, QueryTriggers::Ignore, 4.0f, "", 0.0f},
+        {1u << 0, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hit + " at " + std::to_string(c.distance));
+        auto h = Physics::raycast({0, 1, 0}, {0, 0, 1}, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(nameOf(h), c.hit);
+        if (h) {
+            EXPECT_NEAR(h->distance, c.distance, 1e-3f);
+        }
+    }
+    auto h = Physics::raycast({0, 1, 0}, {0, 0, 2}, 100.0f, kAll, QueryTriggers::Ignore);  // direction need not be unit
+    ASSERT_TRUE(h);
+    EXPECT_NEAR(h->point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(h->normal.z, -1.0f, 1e-4f);
+    EXPECT_EQ(h->rigidbody, nullptr);
+    auto b = Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, 1u << kHuman);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->rigidbody, ball->getComponent<Rigidbody>());
+}
+
+TEST_F(QueryTest, DefaultTriggerChoiceFollowsTheGlobalSwitch) {
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1})), "Zone");
+    Physics::setQueriesHitTriggers(false);
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1})), "Wall");
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Collide)), "Zone");
+}
+
+TEST_F(QueryTest, LinecastEndsAtItsEndPoint) {
+    EXPECT_EQ(nameOf(Physics::linecast({0, 1, 0}, {0, 1, 4}, kAll, QueryTriggers::Ignore)), "");
+    EXPECT_EQ(nameOf(Physics::linecast({0, 1, 0}, {0, 1, 4}, kAll, QueryTriggers::Collide)), "Zone");
+    EXPECT_EQ(nameOf(Physics::linecast({0, 1, 9}, {0, 1, 0}, kAll, QueryTriggers::Ignore)), "Ball");
+    EXPECT_EQ(nameOf(Physics::linecast({0, 1, 0}, {0, 1, 0})), "");
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryColliderNearestFirst) {
+    auto hits = Physics::raycastAll({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Collide);
+    std::vector<std::string> names;
+    for (auto& h : hits) names.push_back(h.collider->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Zone", "Wall", "Ball"}));
+}
+
+TEST_F(QueryTest, RaysLeaveTheColliderTheyStartIn) {
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 5}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Ball");
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 8}, {0, 0, -1}, 100.0f, kAll, QueryTriggers::Ignore)), "Wall");
+    // A body can also be skipped by name: looking past oneself.
+    EXPECT_EQ(nameOf(world().raycast({0, 1, 10}, {0, 0, -1}, 100.0f, kAll, QueryTriggers::Ignore,
+                                     ball->getComponent<Rigidbody>())),
+              "Wall");
+}
+
+TEST_F(QueryTest, SphereCastStopsAtTheFirstSurfaceItTouches) {
+    // Starting in the ground: that overlap is not a hit.
+    auto h = Physics::sphereCast({0, 0.4f, 0}, 0.5f, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->collider->gameObject(), wall);
+    EXPECT_NEAR(h->distance, 4.0f, 0.02f);
+    EXPECT_NEAR(h->normal.z, -1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::sphereCast({0, 3, 0}, 0.5f, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore));
+}
+
+TEST_F(QueryTest, OverlapSphereFindsWhatItTouches) {
+    struct Case {
+        glm::vec3 center;
+        float radius;
+        uint32_t mask;
+        QueryTriggers triggers;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, 0.6f, kAll, QueryTriggers::Collide, {"Zone"}},
+        {{0, 1, 2}, 0.6f, kAll, QueryTriggers::Ignore, {}},
+        {{0, 1, 2}, 3.0f, kAll, QueryTriggers::Collide, {"Ground", "Zone", "Wall"}},
+        {{0, 1, 2}, 3.0f, 1u << kBuildings, QueryTriggers::Collide, {"Wall"}},
+        {{0, 1, 8}, 0.2f, kAll, QueryTriggers::Ignore, {"Ball"}},  // wholly inside
+        {{0, 5, 2}, 0.5f, kAll, QueryTriggers::Collide, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        std::vector<std::string> names;
+        for (Collider* col : Physics::overlapSphere(c.center, c.radius, c.mask, c.triggers)) {
+            names.push_back(col->gameObject()->name());
+        }
+        EXPECT_EQ(names, c.found);
+    }
+}
+
+TEST_F(QueryTest, NewCollidersAreSeenAtOnceMovedOnesAfterASync) {
+    GameObject* post = box("Post", {0, 1, 3}, {0.2f, 2, 0.2f});
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Post");
+    post->transform().setPosition({5, 1, 3});
+    Physics::syncTransforms();
+    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Wall");
+}
+
+TEST_F(PhysicsTest, MeshTrianglesAreHitFromTheFrontOnly) {
+    GameObject* floor = GameObject::create("Floor");
+    floor->transform().setPosition({0, 3, 0});
+    floor->addComponent<MeshCollider>()->setMesh("Plane");
+    auto down = Physics::raycast({1, 10, 1}, {0, -1, 0});
+    ASSERT_TRUE(down);
+    EXPECT_NEAR(down->point.y, 3.0f, 1e-4f);
+    EXPECT_NEAR(down->normal.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(Physics::raycast({1, 0, 1}, {0, 1, 0}));
+    EXPECT_FALSE(Physics::raycast({6, 10, 1}, {0, -1, 0}));  // past the plane's 5 m edge
+
+    // And a dropped ball lands on it.
+    GameObject* ball = sphere("Ball", {0, 5, 0}, 0.5f, 1.0f);
+    steps(100);
+    EXPECT_NEAR(ball->transform().position().y, 3.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, RaysSeeEachPartOfABodyByItsOwnLayer) {
+    GameObject* body = GameObject::create("Body");
+    body->addComponent<Rigidbody>()->setIsKinematic(true);
+    box("Near", {0, 0, 2}, {1, 1, 1}, 0.0f, body)->setLayer(kHuman);
+    box("Far", {0, 0, 4}, {1, 1, 1}, 0.0f, body);
+    auto h = Physics::raycast({0, 0, 0}, {0, 0, 1}, 100.0f, ~(1u << kHuman));
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->collider->gameObject()->name(), "Far");
+    EXPECT_EQ(h->rigidbody, body->getComponent<Rigidbody>());
+}
