@@ -3,6 +3,7 @@
 #include "engine/core/Registry.h"
 #include "game/flow/OV_CashUpdate.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/services/ServiceTypes.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ void registerGameTypes() {
     auto& r = engine::Registry::instance();
     r.addProcessWide<OV_SaveData>("OV_SaveData", [] { return &OV_SaveData::Instance(); });
     r.addComponent<OV_CashUpdate>("OV_CashUpdate");
+    registerServiceTypes();
 }
 
 }  // namespace game

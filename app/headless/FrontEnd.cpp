@@ -1,2 +1,153 @@
-// placeholder until the headless front end lands
-namespace frontend { void placeholder() {} }
+#include "app/headless/FrontEnd.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "app/headless/CommandLine.h"
+#include "app/headless/ContentRoots.h"
+#include "app/headless/DataFolder.h"
+#include "app/headless/DeviceLog.h"
+#include "app/headless/GameSession.h"
+#include "app/headless/HeadlessLoop.h"
+#include "app/headless/ScenarioModules.h"
+#include "app/headless/online/OnlineWorld.h"
+#include "app/headless/scenario/ScenarioExtensions.h"
+#include "app/headless/scenario/ScenarioRunner.h"
+#include "engine/content/JsonContentLoader.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "game/GameTypes.h"
+
+namespace frontend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> readScript(const fs::path& file, std::ostream& err) {
+    auto fail = [&](const std::string& why) {
+        err << "gaveltown: cannot read scenario file " << file.string() << ": " << why << std::endl;
+        return std::nullopt;
+    };
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return fail("no such file");
+    if (fs::is_directory(file, ec)) return fail("it is a folder");
+    errno = 0;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail(errno ? std::strerror(errno) : "it cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return fail("reading it failed");
+    return text.str();
+}
+
+// Headless runs keep local time in UTC unless TZ says otherwise, so a script's dates do not
+// depend on the machine. Set before anything reads local time.
+void useUtcUnlessTzIsSet() {
+    if (!std::getenv("TZ")) ::setenv("TZ", "UTC", 1);
+    ::tzset();
+}
+
+}  // namespace
+
+int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowMode* window) {
+    const CommandLine::Outcome parsed = CommandLine::parse(argc, argv, out, err);
+    if (!parsed.options) return parsed.exitCode;
+    const LaunchOptions& o = *parsed.options;
+
+    // Check all input before anything is written to disk.
+    std::optional<std::string> script;
+    if (o.scenario) {
+        script = readScript(*o.scenario, err);
+        if (!script) return 2;
+    }
+    const std::vector<fs::path> roots = ContentRoots::resolve(o.content);
+    OnlineWorld online;
+    try {
+        online = OnlineWorld::load(OnlineWorld::Sources{o.adsConfig, o.remoteConfig, o.offline, roots});
+    } catch (const std::exception& e) {
+        err << "gaveltown: " << e.what() << std::endl;
+        return 2;
+    }
+    bool windowed = false;
+    if (!o.scenario && !o.headless) {
+        std::string why = "the window front end is not available in this build";
+        windowed = window && window->open(o, why);
+        if (!windowed) out << "gaveltown: " << why << "; running headless" << std::endl;
+    }
+
+    // A window plays in the player's own time; headless runs keep their clock to themselves.
+    if (!windowed) useUtcUnlessTzIsSet();
+    engine::Clock clock = windowed && !o.clock
+                              ? engine::Clock::system()
+                              : engine::Clock::simulated(o.clock.value_or(std::chrono::system_clock::now()));
+
+    fs::path dataDir;
+    bool temporary = false;
+    try {
+        if (o.dataDir) {
+            dataDir = DataFolder::prepare(*o.dataDir);
+        } else if (o.scenario) {
+            dataDir = DataFolder::makeTemporary("gaveltown-scenario");
+            temporary = true;
+        } else if (auto standard = DataFolder::defaultPath()) {
+            dataDir = DataFolder::prepare(*standard);
+        } else {
+            err << "gaveltown: neither XDG_DATA_HOME nor HOME is set; choose a folder with --data-dir" << std::endl;
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        err << "gaveltown: " << e.what() << std::endl;
+        return 2;
+    }
+
+    int status = 2;
+    try {
+        DeviceLog log(dataDir / "logs" / "device.log", err);
+        engine::log::info("gaveltown starts: data folder {}, seed {}, clock {}, frame time {} s", dataDir.string(),
+                          o.seed, engine::Clock::formatIso8601(clock.nowUtc()), o.frameTime);
+        engine::registerEngineTypes();
+        game::registerGameTypes();
+
+        GameSession::Settings settings;
+        settings.dataDir = dataDir;
+        settings.seed = o.seed;
+        settings.frameTime = static_cast<float>(o.frameTime);
+        settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
+        settings.onStart = [&online](engine::Runtime& rt) { online.applyTo(rt); };
+        GameSession session(clock, std::move(settings));
+
+        if (script) {
+            ScenarioExtensions extensions;
+            installScenarioModules(extensions);
+            ScenarioRunner runner(session, out, err, &extensions);
+            status = runner.run(o.scenario->string(), *script);
+        } else if (windowed) {
+            status = window->run(session, o, out, err);
+        } else {
+            status = HeadlessLoop::run(session, o.scene, HeadlessLoop::Length{o.frames, o.seconds}, out, err);
+        }
+    } catch (const std::exception& e) {
+        err << "gaveltown: " << e.what() << std::endl;
+        status = 2;
+    }
+
+    if (temporary) {
+        if (status == 0) {
+            std::error_code ec;
+            fs::remove_all(dataDir, ec);
+        } else {
+            err << "gaveltown: the run's data folder is kept at " << dataDir.string() << std::endl;
+        }
+    }
+    return status;
+}
+
+}  // namespace frontend

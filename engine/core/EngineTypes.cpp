@@ -3,6 +3,8 @@
 #include "engine/media/MediaTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/platform/ads/AdsTypes.h"
+#include "engine/scene3d/Scene3dTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/world/character/CharacterTypes.h"
 #include "engine/world/nav/NavigationTypes.h"
@@ -19,8 +21,10 @@ void registerEngineTypes() {
     registerNavigationTypes();
     registerPhysicsTypes();
     registerCharacterTypes();
+    registerScene3dTypes();
     registerMediaTypes();
     registerPlatformTypes();
+    registerAdsTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,61 @@
+#include "app/desktop/DesktopWindowMode.h"
+
+#include <ostream>
+
+#include "engine/render/WindowLoop.h"
+#include "app/headless/GameSession.h"
+#include "app/headless/LaunchOptions.h"
+#include "engine/core/ContentLoader.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowUnavailable.h"
+
+namespace frontend {
+
+DesktopWindowMode::DesktopWindowMode() = default;
+DesktopWindowMode::~DesktopWindowMode() = default;
+
+bool DesktopWindowMode::open(const LaunchOptions& o, std::string& why) {
+    engine::WindowOptions w;
+    w.width = o.width;
+    w.height = o.height;
+    w.vsync = o.vsync;
+    w.fullscreen = o.fullscreen;
+    try {
+        window_ = std::make_unique<engine::Window>(w);
+    } catch (const engine::WindowUnavailable& e) {
+        why = e.what();
+        return false;
+    }
+    return true;
+}
+
+int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::ostream& out, std::ostream& err) {
+    if (!window_) {
+        err << "gaveltown: the window is not open" << std::endl;
+        return 2;
+    }
+    engine::Runtime& rt = session.runtime();
+    try {
+        if (!rt.loader() || !rt.loader()->hasScene(o.scene)) {
+            err << "gaveltown: no scene named \"" << o.scene << "\" in the content folders" << std::endl;
+            return 2;
+        }
+        rt.scenes().loadNow(o.scene);
+    } catch (const engine::ContentError& e) {
+        err << "gaveltown: scene \"" << o.scene << "\" cannot be loaded: " << e.what() << std::endl;
+        return 2;
+    }
+    engine::WindowLoop::Settings s;
+    s.fps = o.fps;
+    s.screenshot = o.screenshot;
+    s.screenshotAfter = o.screenshotAfter;
+    int status = 0;
+    {
+        engine::WindowLoop loop(*window_, rt, s);
+        status = loop.run(out, err);
+    }
+    return status;
+}
+
+}  // namespace frontend

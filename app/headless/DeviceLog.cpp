@@ -1,0 +1,39 @@
+#include "app/headless/DeviceLog.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+namespace frontend {
+
+DeviceLog::DeviceLog(const std::filesystem::path& file, std::ostream& err) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> fileSink;
+    try {
+        fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+    } catch (const spdlog::spdlog_ex& e) {
+        throw std::runtime_error("cannot open the device log " + file.string() + ": " + e.what());
+    }
+    fileSink->set_level(spdlog::level::info);
+    fileSink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+    auto errSink = std::make_shared<spdlog::sinks::ostream_sink_mt>(err, true);
+    errSink->set_level(spdlog::level::warn);
+    errSink->set_pattern("gaveltown: %l: %v");
+    logger_ = std::make_shared<spdlog::logger>("device", spdlog::sinks_init_list{fileSink, errSink});
+    logger_->set_level(spdlog::level::info);
+    // A warning is often the last thing written before things go wrong; keep it on disk.
+    logger_->flush_on(spdlog::level::warn);
+    previous_ = spdlog::default_logger();
+    spdlog::set_default_logger(logger_);
+}
+
+DeviceLog::~DeviceLog() {
+    logger_->flush();
+    if (previous_) spdlog::set_default_logger(previous_);
+}
+
+}  // namespace frontend

@@ -1,0 +1,99 @@
+// The window front end at 1280×720 in the busiest test scene (RenderCity: a town of a
+// few hundred objects, thousands of primitives, falling crates, traffic, the HUD and
+// the minimap). Frames run with vsync off and wait for the GPU, so the split into
+// physics, logic and drawing is the CPU time each costs. Needs a display: run it as
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/render_bench
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/WindowLoop.h"
+#include "engine/content/JsonContentLoader.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EngineTypes.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawCollector.h"
+#include "engine/render/VisibilityFilter.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowUnavailable.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/SceneRenderables.h"
+#include "engine/world/minimap/MinimapCamera.h"
+#include "engine/world/minimap/MinimapSystem.h"
+#include "game/GameTypes.h"
+
+namespace {
+
+constexpr const char* kScene = "RenderCity";
+
+// A run with the busy scene loaded and its minimap shown.
+struct CityRun {
+    engine::Clock clock = engine::Clock::system();
+    std::unique_ptr<engine::Runtime> runtime;
+
+    CityRun() {
+        engine::registerEngineTypes();
+        game::registerGameTypes();
+        runtime = std::make_unique<engine::Runtime>(clock, 1);
+        runtime->setLoader(std::make_unique<engine::JsonContentLoader>(
+            std::vector<std::filesystem::path>{std::getenv("GT_BENCH_CONTENT") ? std::getenv("GT_BENCH_CONTENT") : GT_TEST_CONTENT_DIR}));
+        runtime->scenes().loadNow(kScene);
+        if (auto* map = runtime->findObjectOfType<engine::MinimapCamera>()) {
+            engine::MinimapSystem::current().setShownCamera(map);
+        }
+    }
+    ~CityRun() { runtime->quit(); }
+};
+
+void BM_WindowFrame(benchmark::State& state) {
+    std::unique_ptr<engine::Window> window;
+    try {
+        engine::WindowOptions w;
+        w.width = 1280;
+        w.height = 720;
+        w.vsync = false;
+        window = std::make_unique<engine::Window>(w);
+    } catch (const engine::WindowUnavailable& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    CityRun city;
+    engine::WindowLoop::Settings settings;
+    settings.finishEachFrame = true;
+    if (const char* shot = std::getenv("GT_RENDER_BENCH_SHOT")) {
+        settings.screenshot = shot;
+        settings.screenshotAfter = 2.0;
+    }
+    engine::WindowLoop loop(*window, *city.runtime, settings);
+    for (int i = 0; i < 30; ++i) loop.frame();  // the crates settle into their fall, caches fill
+    for (auto _ : state) loop.frame();
+    const auto t = loop.averageTiming();
+    state.counters["fps"] = t.frame > 0.0 ? 1.0 / t.frame : 0.0;
+    state.counters["physics_ms"] = t.physics * 1000.0;
+    state.counters["logic_ms"] = t.logic * 1000.0;
+    state.counters["drawing_ms"] = t.drawing * 1000.0;
+    state.counters["frame_ms"] = t.frame * 1000.0;
+}
+BENCHMARK(BM_WindowFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What drawing costs before GL: turning the scene into draw items and culling them for
+// the main camera. Runs without a display.
+void BM_CollectAndCull(benchmark::State& state) {
+    CityRun city;
+    engine::DrawCollector collector;
+    std::vector<engine::DrawItem> items;
+    std::vector<uint32_t> visible;
+    engine::Camera* camera = engine::Camera::live();
+    for (auto _ : state) {
+        collector.collect(engine::SceneRenderables::current().meshes(), items);
+        if (camera) engine::visibleItems(items, engine::CameraVisibility::of(*camera, 16.0f / 9.0f), visible);
+        benchmark::DoNotOptimize(visible.data());
+    }
+    state.counters["items"] = double(items.size());
+    state.counters["visible"] = double(visible.size());
+}
+BENCHMARK(BM_CollectAndCull)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

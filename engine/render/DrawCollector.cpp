@@ -1,0 +1,87 @@
+#include "engine/render/DrawCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ModelLibrary.h"
+
+namespace engine {
+
+namespace {
+
+float maxAbsScale(const glm::mat4& m) {
+    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+glm::mat4 partMatrix(const ModelPart& p) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
+    m *= glm::mat4_cast(Transform::fromEuler(p.rotation));
+    return glm::scale(m, p.size);
+}
+
+}  // namespace
+
+void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::vector<DrawItem>& out) {
+    out.clear();
+    out.reserve(renderers.size() * 2);
+    for (const MeshRenderer* r : renderers) {
+        const GameObject* o = r->gameObject();
+        if (!o || !o->activeInHierarchy()) continue;
+        const glm::mat4 world = o->transform().localToWorld();
+        DrawItem base;
+        base.color = r->color;
+        base.emission = glm::vec3(r->emission);
+        base.pattern = r->pattern;
+        base.uvScale = r->textureScale;
+        base.uvOffset = r->textureOffset;
+        base.castShadows = r->castShadows;
+        base.layer = o->layer();
+
+        const Model* model = nullptr;
+        if (!r->model.empty()) {
+            model = ModelLibrary::instance().find(r->model);
+            if (!model && warned_.insert(r->model).second) {
+                log::warn("'{}' shows model '{}', which the model library does not have; drawn as a box", o->path(),
+                          r->model);
+            }
+        }
+        if (!model) {
+            base.mesh = r->model.empty() ? r->primitive : PrimitiveKind::Box;
+            base.world = world;
+            base.center = glm::vec3(world[3]);
+            // Every primitive fits its unit cube: half the cube's diagonal bounds it.
+            base.radius = 0.8661f * maxAbsScale(world);
+            base.mirrored = glm::determinant(glm::mat3(world)) < 0.0f;
+            out.push_back(base);
+            continue;
+        }
+        for (const ModelPart& p : model->parts) {
+            DrawItem item = base;
+            item.mesh = p.shape;
+            item.world = world * partMatrix(p);
+            if (!p.paint || !r->repaints()) item.color = glm::vec4(glm::vec3(p.color), p.color.a * r->color.a);
+            item.emission = glm::vec3(p.emission) + (p.paint ? base.emission : glm::vec3(0.0f));
+            // A part's own markings win; a painted part without any takes the renderer's.
+            if (p.pattern != SurfacePattern::None) {
+                item.pattern = p.pattern;
+                item.uvScale = p.textureScale * r->textureScale;
+            } else if (!p.paint) {
+                item.pattern = SurfacePattern::None;
+            }
+            item.center = glm::vec3(item.world[3]);
+            item.radius = 0.8661f * maxAbsScale(item.world);
+            item.mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
+            out.push_back(item);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+namespace engine {
+
+// Holds frames to an --fps cap: how long to wait after a frame that began at
+// `frameStart` before the next may begin. Without a cap (vsync paces the frames, or
+// nothing does) there is no wait. A frame that ran late does not earn the next one a
+// shorter wait beyond catching up once, so a stall never turns into a burst.
+class FramePacer {
+public:
+    explicit FramePacer(std::optional<double> fps);
+
+    // Seconds to wait now; `now` and `frameStart` on the same clock, in seconds.
+    double waitAfter(double frameStart, double now);
+    bool capped() const { return period_ > 0.0; }
+
+private:
+    double period_ = 0.0;
+    double nextStart_ = -1.0;
+};
+
+}  // namespace engine

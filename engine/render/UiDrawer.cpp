@@ -1,0 +1,258 @@
+#include "engine/render/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+ImU32 rgba(const glm::vec4& c, float alpha) {
+    const auto ch = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)));
+}
+
+ImVec2 iv(glm::vec2 v) { return ImVec2(v.x, v.y); }
+
+// The colour tint of a control's own picture, as buttons have by default.
+glm::vec4 tint(UiInteraction::Look look) {
+    switch (look) {
+        case UiInteraction::Look::Normal: return glm::vec4(1.0f);
+        case UiInteraction::Look::Hover: return glm::vec4(0.96f, 0.96f, 0.96f, 1.0f);
+        case UiInteraction::Look::Pressed: return glm::vec4(0.78f, 0.78f, 0.78f, 1.0f);
+        case UiInteraction::Look::Disabled: return glm::vec4(0.78f, 0.78f, 0.78f, 0.5f);
+    }
+    return glm::vec4(1.0f);
+}
+
+Selectable* controlOn(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->enabled()) return s;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* nearestAbove(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent()) {
+        if (T* t = p->getComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+bool hasImageBelow(const GameObject& o) {
+    for (const auto& child : o.children()) {
+        if (child->getComponentInChildren<Image>(true)) return true;
+    }
+    return false;
+}
+
+struct Painter {
+    const UiFrame& frame;
+    const UiInteraction& interaction;
+    const FontSet& fonts;
+    ImDrawList& list;
+    double time;
+
+    void fillPie(ImVec2 a, ImVec2 b, float amount, ImU32 col) {
+        const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+        const float r = std::hypot(b.x - a.x, b.y - a.y) * 0.5f;
+        const int segments = std::max(3, int(64 * amount));
+        list.PushClipRect(a, b, true);
+        // Clockwise from twelve o'clock, as a timer empties.
+        const float start = -kPi * 0.5f, sweep = 2.0f * kPi * amount;
+        for (int i = 0; i < segments; ++i) {
+            const float a0 = start + sweep * float(i) / float(segments);
+            const float a1 = start + sweep * float(i + 1) / float(segments);
+            list.AddTriangleFilled(c, ImVec2(c.x + std::cos(a0) * r, c.y + std::sin(a0) * r),
+                                   ImVec2(c.x + std::cos(a1) * r, c.y + std::sin(a1) * r), col);
+        }
+        list.PopClipRect();
+    }
+
+    void picture(const UiElement& e, const Image& img, glm::vec4 tintColor, float scale) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        ImVec2 a = iv(sc.topLeft(e.rect)), b = iv(sc.bottomRight(e.rect));
+        float amount = img.fillAmount();
+        Image::FillMethod method = img.fillMethod;
+        // A slider's fill shows its value whatever the picture's own fill says.
+        if (e.object->name() == "Fill") {
+            if (const Slider* s = nearestAbove<Slider>(*e.object)) {
+                amount = s->normalizedValue();
+                method = Image::FillMethod::Horizontal;
+            }
+        }
+        if (e.object->name() == "Handle") {
+            if (const Slider* s = nearestAbove<Slider>(*e.object)) {
+                if (const UiElement* track = frame.find(s->gameObject())) {
+                    const ImVec2 ta = iv(sc.topLeft(track->rect)), tb = iv(sc.bottomRight(track->rect));
+                    const float cx = ta.x + (tb.x - ta.x) * s->normalizedValue();
+                    const float half = (b.x - a.x) * 0.5f;
+                    a.x = cx - half;
+                    b.x = cx + half;
+                }
+            }
+        }
+        if (e.object->name() == "Checkmark") {
+            if (const Toggle* t = nearestAbove<Toggle>(*e.object); t && !t->isOn()) return;
+        }
+        const ImU32 col = rgba(img.color * tintColor, e.alpha);
+        const std::string& sprite = img.sprite;
+        const bool round = sprite == "Circle" || sprite == "Knob";
+        const float rounding = (sprite == "Rounded" || sprite == "UISprite") ? 10.0f * scale : 0.0f;
+        switch (method) {
+            case Image::FillMethod::None: break;
+            case Image::FillMethod::Horizontal: b.x = a.x + (b.x - a.x) * amount; break;
+            case Image::FillMethod::Vertical: a.y = b.y - (b.y - a.y) * amount; break;
+            case Image::FillMethod::Radial360:
+                if (amount > 0.0f) fillPie(a, b, amount, col);
+                return;
+        }
+        if (b.x <= a.x || b.y <= a.y) return;
+        if (round) {
+            const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
+            list.AddCircleFilled(c, std::min(b.x - a.x, b.y - a.y) * 0.5f, col, 32);
+        } else {
+            list.AddRectFilled(a, b, col, rounding);
+        }
+    }
+
+    void label(const UiElement& e, const Text& text, const std::string* replacement, bool caret) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        const ImVec2 a = iv(sc.topLeft(e.rect)), b = iv(sc.bottomRight(e.rect));
+        std::vector<TextRun> runs;
+        if (replacement) {
+            runs.push_back(TextRun{*replacement, text.baseStyle()});
+        } else {
+            runs = text.runs();
+        }
+        const auto measure = [this](std::string_view s, const TextStyle& st, float px) {
+            ImFont* f = fonts.pick(st.bold, st.italic);
+            return f->CalcTextSizeA(px, 1e9f, 0.0f, s.data(), s.data() + s.size()).x;
+        };
+        const auto pieces = TextLayout::layout(runs, text.alignment, b.x - a.x, b.y - a.y, sc.scale(), measure);
+        for (const auto& p : pieces) {
+            ImFont* f = fonts.pick(p.style.bold, p.style.italic);
+            const float px = float(std::max(p.style.size, 1)) * sc.scale();
+            list.AddText(f, px, ImVec2(a.x + p.position.x, a.y + p.position.y), rgba(p.style.color, e.alpha),
+                         p.text.data(), p.text.data() + p.text.size());
+        }
+        if (caret && std::fmod(time, 1.0) < 0.55) {
+            const float px = float(std::max(text.fontSize, 1)) * sc.scale();
+            float x = a.x + 2.0f, y = a.y + ((b.y - a.y) - px * TextLayout::kLineSpacing) * 0.5f;
+            if (!pieces.empty()) {
+                x = a.x + pieces.back().position.x + pieces.back().width + 1.0f;
+                y = a.y + pieces.back().position.y;
+            }
+            list.AddLine(ImVec2(x, y), ImVec2(x, y + px * TextLayout::kLineSpacing), rgba(text.color, e.alpha),
+                         std::max(1.0f, 2.0f * sc.scale()));
+        }
+    }
+
+    void keyHint(const UiElement& e, const Button& button) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        const ImVec2 b = iv(sc.bottomRight(e.rect));
+        const ImVec2 a = iv(sc.topLeft(e.rect));
+        const float px = std::max(12.0f, 26.0f * sc.scale());
+        const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, button.keyHint.c_str());
+        const float pad = px * 0.3f;
+        const ImVec2 hi(b.x, a.y), lo(b.x - size.x - pad * 2.0f, a.y);
+        const ImVec2 boxMin(lo.x - pad, lo.y - pad), boxMax(hi.x + pad * 0.2f, lo.y + size.y + pad);
+        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.85f}, e.alpha), px * 0.25f);
+        list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), rgba(glm::vec4(1.0f), e.alpha),
+                     button.keyHint.c_str());
+    }
+
+    void defaultControl(const UiElement& e, Selectable& control) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        const ImVec2 a = iv(sc.topLeft(e.rect)), b = iv(sc.bottomRight(e.rect));
+        const glm::vec4 t = tint(interaction.lookOf(control));
+        if (auto* s = dynamic_cast<Slider*>(&control)) {
+            const float cy = (a.y + b.y) * 0.5f, h = std::max(4.0f, (b.y - a.y) * 0.3f);
+            const float x = a.x + (b.x - a.x) * s->normalizedValue();
+            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(b.x, cy + h * 0.5f), rgba({0.25f, 0.25f, 0.28f, 1.0f}, e.alpha), h * 0.5f);
+            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(x, cy + h * 0.5f), rgba(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), h * 0.5f);
+            list.AddCircleFilled(ImVec2(x, cy), (b.y - a.y) * 0.5f, rgba(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), 24);
+        } else if (auto* tg = dynamic_cast<Toggle*>(&control)) {
+            const float side = std::min(b.x - a.x, b.y - a.y);
+            const ImVec2 bmin(a.x, (a.y + b.y - side) * 0.5f), bmax(a.x + side, (a.y + b.y + side) * 0.5f);
+            list.AddRectFilled(bmin, bmax, rgba(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), side * 0.15f);
+            if (tg->isOn()) {
+                list.AddRectFilled(ImVec2(bmin.x + side * 0.22f, bmin.y + side * 0.22f),
+                                   ImVec2(bmax.x - side * 0.22f, bmax.y - side * 0.22f),
+                                   rgba(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), side * 0.1f);
+            }
+        } else if (dynamic_cast<InputField*>(&control)) {
+            list.AddRectFilled(a, b, rgba(glm::vec4(1.0f) * t, e.alpha), 6.0f * sc.scale());
+            list.AddRect(a, b, rgba({0.6f, 0.6f, 0.65f, 1.0f}, e.alpha), 6.0f * sc.scale());
+        } else {
+            list.AddRectFilled(a, b, rgba(glm::vec4(0.92f, 0.92f, 0.92f, 1.0f) * t, e.alpha), 10.0f * sc.scale());
+        }
+    }
+
+    void element(const UiElement& e) {
+        const GameObject& o = *e.object;
+        const float scale = frame.canvases[e.canvas].scaler.scale();
+        Selectable* control = controlOn(o);
+        const Image* img = o.getComponent<Image>();
+        if (img && !img->enabled()) img = nullptr;
+        if (img) {
+            picture(e, *img, control ? tint(interaction.lookOf(*control)) : glm::vec4(1.0f), scale);
+        } else if (control && !hasImageBelow(o)) {
+            defaultControl(e, *control);
+        }
+        if (const Text* text = o.getComponent<Text>(); text && text->enabled()) {
+            const InputField* owner = o.getComponent<InputField>() ? nullptr : nearestAbove<InputField>(o);
+            if (owner && owner->placeholder.get() != &o) {
+                // The field shows what was typed in its text object's style.
+                label(e, *text, &owner->text, interaction.focusedField() == owner);
+            } else {
+                label(e, *text, nullptr, false);
+            }
+        }
+        if (auto* field = dynamic_cast<InputField*>(control)) {
+            // A field without a text object of its own still shows its text.
+            bool hasOwnText = false;
+            for (const auto& child : o.children()) {
+                const Text* t = child->getComponentInChildren<Text>(true);
+                if (t && t->gameObject() != field->placeholder.get()) hasOwnText = true;
+            }
+            if (!hasOwnText) {
+                Text style;
+                style.fontSize = 28;
+                style.alignment = Text::Alignment::MiddleLeft;
+                style.richText = false;
+                label(e, style, &field->text, interaction.focusedField() == field);
+            }
+        }
+        if (const auto* button = dynamic_cast<Button*>(control); button && !button->keyHint.empty()) {
+            keyHint(e, *button);
+        }
+    }
+};
+
+}  // namespace
+
+void UiDrawer::draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
+                    double realTime) const {
+    Painter p{frame, interaction, fonts, list, realTime};
+    for (const UiElement& e : frame.elements) {
+        if (e.alpha <= 0.0f) continue;
+        p.element(e);
+    }
+}
+
+}  // namespace engine

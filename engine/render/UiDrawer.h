@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/FontSet.h"
+#include "engine/render/UiFrame.h"
+#include "engine/render/UiInteraction.h"
+
+struct ImDrawList;
+
+namespace engine {
+
+// Draws the HUD of a frame into an ImGui draw list, object by object in draw order:
+// pictures (colour, fill amount and method), labels (rich-text runs, wrapped and
+// aligned), the looks of controls (a button's picture tinted for hover, press and
+// unusable; a slider's fill and handle; a toggle's check mark; an input field's text
+// and caret) and the key hints shown on buttons. Canvas groups fade whole subtrees.
+//
+// Controls built the usual way (a slider with "Fill" and "Handle" pictures, a toggle
+// with a "Checkmark") have those pictures follow the control; controls without
+// pictures of their own get a plain default look, so a bare control is never invisible.
+class UiDrawer {
+public:
+    void draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
+              double realTime) const;
+};
+
+}  // namespace engine

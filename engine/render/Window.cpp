@@ -1,0 +1,253 @@
+#include "engine/render/Window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <GL/glew.h>
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/SdlKeyMap.h"
+#include "engine/render/WindowUnavailable.h"
+
+namespace engine {
+
+struct Window::Pads {
+    std::map<SDL_JoystickID, SDL_GameController*> open;
+    ~Pads() {
+        for (auto& [id, pad] : open) SDL_GameControllerClose(pad);
+    }
+};
+
+namespace {
+SDL_Window* asWindow(void* w) { return static_cast<SDL_Window*>(w); }
+
+float padValue(Sint16 raw) { return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f); }
+}  // namespace
+
+Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), vsync_(options.vsync) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw WindowUnavailable(std::string("no display can be opened (") + SDL_GetError() + ")");
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const int w = std::max(options.width, 64), h = std::max(options.height, 64);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        const std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnavailable("the window cannot be opened (" + why + ")");
+    }
+    fullscreen_ = options.fullscreen;
+    context_ = SDL_GL_CreateContext(asWindow(window_));
+    if (!context_) {
+        const std::string why = SDL_GetError();
+        SDL_DestroyWindow(asWindow(window_));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnavailable("no OpenGL 3.3 core context is available (" + why + ")");
+    }
+    glewExperimental = GL_TRUE;
+    const GLenum glew = glewInit();
+    // GLEW asks for the extension string the old way, which a core context refuses;
+    // the error that leaves behind means nothing.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    if (glew != GLEW_OK) {
+        SDL_GL_DeleteContext(context_);
+        SDL_DestroyWindow(asWindow(window_));
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnavailable(std::string("OpenGL functions cannot be loaded (") +
+                                reinterpret_cast<const char*>(glewGetErrorString(glew)) + ")");
+    }
+    setVsync(options.vsync);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        log::warn("gamepads are not available: {}", SDL_GetError());
+    }
+}
+
+std::string Window::describe() const {
+    const glm::ivec2 s = size();
+    const GLubyte* version = glGetString(GL_VERSION);
+    return std::to_string(s.x) + "x" + std::to_string(s.y) + ", OpenGL " +
+           (version ? reinterpret_cast<const char*>(version) : "?") + " on " + glRenderer();
+}
+
+Window::~Window() {
+    pads_.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(asWindow(window_));
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string Window::glRenderer() const {
+    const GLubyte* r = glGetString(GL_RENDERER);
+    return r ? reinterpret_cast<const char*>(r) : "unknown";
+}
+
+void Window::swap() { SDL_GL_SwapWindow(asWindow(window_)); }
+
+void Window::finishDrawing() { glFinish(); }
+
+glm::ivec2 Window::size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(asWindow(window_), &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 Window::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(asWindow(window_), &w, &h);
+    return {std::max(w, 1), std::max(h, 1)};
+}
+
+void Window::toggleFullscreen() {
+    const Uint32 flag = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(asWindow(window_), flag) == 0) {
+        fullscreen_ = !fullscreen_;
+    } else {
+        log::warn("fullscreen cannot be switched: {}", SDL_GetError());
+    }
+}
+
+bool Window::setVsync(bool on) {
+    // Adaptive sync first when asked for vsync: a late frame then tears instead of
+    // waiting a whole refresh.
+    bool ok = on ? (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0) : SDL_GL_SetSwapInterval(0) == 0;
+    if (ok) vsync_ = on;
+    return ok;
+}
+
+void Window::setTextInput(bool on) {
+    if (on) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+void Window::rumble(float strength, float seconds) {
+    const Uint16 s = Uint16(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    const Uint32 ms = Uint32(std::clamp(seconds, 0.0f, 10.0f) * 1000.0f);
+    for (auto& [id, pad] : pads_->open) SDL_GameControllerRumble(pad, s, s, ms);
+}
+
+void Window::allowScreenSaver(bool allow) {
+    if (allow) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+}
+
+int Window::padCount() const { return int(pads_->open.size()); }
+
+void Window::pollEvents(std::vector<WindowEvent>& out) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        WindowEvent ev;
+        switch (e.type) {
+            case SDL_QUIT:
+                ev.type = WindowEvent::Type::Quit;
+                out.push_back(ev);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    ev.type = WindowEvent::Type::Resized;
+                    out.push_back(ev);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    ev.type = WindowEvent::Type::FocusLost;
+                    out.push_back(ev);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    ev.type = WindowEvent::Type::FocusGained;
+                    out.push_back(ev);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                    ev.type = WindowEvent::Type::Hidden;
+                    out.push_back(ev);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    ev.type = WindowEvent::Type::Shown;
+                    out.push_back(ev);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                ev.type = WindowEvent::Type::Key;
+                ev.key = keyFromSdl(e.key.keysym.sym);
+                ev.down = e.type == SDL_KEYDOWN;
+                ev.repeat = e.key.repeat != 0;
+                if (ev.key != KeyCode::None) out.push_back(ev);
+                break;
+            case SDL_TEXTINPUT:
+                ev.type = WindowEvent::Type::Text;
+                ev.text = e.text.text;
+                out.push_back(ev);
+                break;
+            case SDL_MOUSEMOTION:
+                ev.type = WindowEvent::Type::MouseMove;
+                ev.position = {float(e.motion.x), float(e.motion.y)};
+                ev.motion = {float(e.motion.xrel), float(-e.motion.yrel)};
+                out.push_back(ev);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                ev.type = WindowEvent::Type::MouseButton;
+                ev.down = e.type == SDL_MOUSEBUTTONDOWN;
+                ev.position = {float(e.button.x), float(e.button.y)};
+                const Uint8 b = e.button.button;
+                ev.key = b == SDL_BUTTON_LEFT ? KeyCode::Mouse0 : b == SDL_BUTTON_RIGHT ? KeyCode::Mouse1
+                         : b == SDL_BUTTON_MIDDLE ? KeyCode::Mouse2 : KeyCode::None;
+                if (ev.key != KeyCode::None) out.push_back(ev);
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                ev.type = WindowEvent::Type::Wheel;
+                ev.wheel = float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                out.push_back(ev);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+                    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+                    pads_->open[id] = pad;
+                    log::info("gamepad connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (auto it = pads_->open.find(e.cdevice.which); it != pads_->open.end()) {
+                    SDL_GameControllerClose(it->second);
+                    pads_->open.erase(it);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                ev.type = WindowEvent::Type::Key;
+                ev.key = keyFromPadButton(e.cbutton.button);
+                ev.down = e.type == SDL_CONTROLLERBUTTONDOWN;
+                ev.fromPad = true;
+                if (ev.key != KeyCode::None) out.push_back(ev);
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                ev.type = WindowEvent::Type::PadAxis;
+                // SDL's sticks point +Y down; the game's "Vertical" is + forward.
+                switch (e.caxis.axis) {
+                    case SDL_CONTROLLER_AXIS_LEFTX: ev.padAxis = Input::PadAxis::LeftX; ev.value = padValue(e.caxis.value); break;
+                    case SDL_CONTROLLER_AXIS_LEFTY: ev.padAxis = Input::PadAxis::LeftY; ev.value = -padValue(e.caxis.value); break;
+                    case SDL_CONTROLLER_AXIS_RIGHTX: ev.padAxis = Input::PadAxis::RightX; ev.value = padValue(e.caxis.value); break;
+                    case SDL_CONTROLLER_AXIS_RIGHTY: ev.padAxis = Input::PadAxis::RightY; ev.value = -padValue(e.caxis.value); break;
+                    default: continue;
+                }
+                out.push_back(ev);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+}  // namespace engine

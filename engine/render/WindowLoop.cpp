@@ -1,0 +1,204 @@
+#include "engine/render/WindowLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "engine/render/FramePacer.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/render/AudioBridge.h"
+#include "engine/render/AudioDevice.h"
+#include "engine/render/FrameOverlay.h"
+#include "engine/render/FrameStats.h"
+#include "engine/render/ImGuiLayer.h"
+#include "engine/render/InputFeeder.h"
+#include "engine/render/MinimapOverlay.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/UiFrame.h"
+#include "engine/render/UiInteraction.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/world/minimap/MinimapRoute.h"
+#include "engine/world/minimap/MinimapSystem.h"
+
+namespace engine {
+
+namespace {
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+constexpr double kLongestFrame = 0.25;  // a stall (a drag of the window) counts as no more
+
+}  // namespace
+
+struct WindowLoop::Parts {
+    Parts(Window& w, Runtime& r, Settings s)
+        : window(w), runtime(r), settings(std::move(s)), ui(w), bridge(audio.mixer()), pacer(settings.fps) {}
+
+    Window& window;
+    Runtime& runtime;
+    Settings settings;
+    ImGuiLayer ui;
+    WorldRenderer world;
+    AudioDevice audio;
+    AudioBridge bridge;
+    InputFeeder feeder;
+    UiInteraction interaction;
+    UiDrawer drawer;
+    MinimapOverlay minimapOverlay;
+    FrameStats stats;
+    FrameOverlay overlay;
+    FramePacer pacer;
+    std::vector<WindowEvent> events;
+
+    double lastStart = -1.0;
+    double physicsEnd = 0.0;
+    double startedAt = 0.0;
+    unsigned long long frames = 0;
+    bool typing = false;
+    bool hidden = false;
+    bool screenSaverAllowed = true;
+    int status = 0;
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+
+    UiFrame uiFrame() {
+        return UiFrame::collect(runtime.findObjectsOfType<Canvas>(), glm::vec2(window.size()));
+    }
+};
+
+WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
+    : parts_(std::make_unique<Parts>(window, runtime, std::move(settings))) {
+    Parts& p = *parts_;
+    p.overlay.setShown(p.settings.frameOverlay);
+    // The first before-update hook of the run: everything up to it in a frame is the
+    // physics steps (and the first runs of new components).
+    runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
+    Window* w = &window;
+    runtime.service<Device>().setVibrationHandler([w] { w->rumble(0.6f, 0.25f); });
+    log::info("window {}; sound: {}", window.describe(),
+                      p.audio.isSilent() ? "silent (" + p.audio.driver() + ")" : p.audio.driver());
+    p.startedAt = now();
+}
+
+WindowLoop::~WindowLoop() {
+    if (Device* d = parts_->runtime.findService<Device>()) d->setVibrationHandler(nullptr);
+}
+
+WindowLoop::Timing WindowLoop::averageTiming() const {
+    const auto a = parts_->stats.average();
+    return Timing{a.physics, a.logic, a.drawing, a.frame};
+}
+
+bool WindowLoop::frame() {
+    Parts& p = *parts_;
+    const double start = now();
+    const double dt = p.lastStart < 0.0 ? 1.0 / 60.0 : std::clamp(start - p.lastStart, 0.0, kLongestFrame);
+    const double sinceLast = p.lastStart < 0.0 ? 0.0 : start - p.lastStart;
+    p.lastStart = start;
+
+    // Input: what the player did since the last frame, against what they saw then.
+    p.events.clear();
+    p.window.pollEvents(p.events);
+    bool quit = false;
+    for (const WindowEvent& e : p.events) {
+        using T = WindowEvent::Type;
+        if (e.type == T::Quit) quit = true;
+        if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F3) p.overlay.toggle();
+        if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F11) p.window.toggleFullscreen();
+        if (e.type == T::Hidden || e.type == T::Shown) {
+            p.hidden = e.type == T::Hidden;
+            p.runtime.setPaused(p.hidden);
+            p.audio.mixer().setMuted(p.hidden);
+        }
+    }
+    if (quit) return false;
+    p.interaction.handle(p.uiFrame(), p.events);
+    if (p.interaction.typing() != p.typing) {
+        p.typing = p.interaction.typing();
+        p.window.setTextInput(p.typing);
+    }
+    Input& input = p.runtime.service<Input>();
+    input.beginFrame();
+    p.feeder.feed(input, p.events, p.window.size(), p.typing);
+    input.settle(float(dt));
+    const double inputEnd = now();
+
+    p.physicsEnd = inputEnd;
+    p.runtime.tick(float(dt));
+    const double tickEnd = now();
+    const double physicsEnd = std::clamp(p.physicsEnd, inputEnd, tickEnd);
+
+    // Drawing.
+    const glm::ivec2 drawable = p.window.drawableSize();
+    const glm::ivec2 size = p.window.size();
+    p.ui.beginFrame();
+    const auto minimap = p.world.draw(drawable, size);
+    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime);
+    if (minimap) {
+        const auto* map = p.runtime.findService<MinimapSystem>();
+        p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),
+                              map ? map->marks() : std::vector<MinimapMark>{}, *p.ui.backgroundList());
+    }
+    const auto& ss = p.world.stats();
+    p.overlay.draw(p.stats, FrameOverlay::Extra{ss.drawCalls, ss.instances, p.world.itemCount(),
+                                                        p.window.glRenderer()});
+    p.ui.endFrame();
+    p.bridge.update(p.runtime);
+
+    const Device* device = p.runtime.findService<Device>();
+    const bool allowSaver = !(device && device->keepScreenAwake());
+    if (allowSaver != p.screenSaverAllowed) {
+        p.screenSaverAllowed = allowSaver;
+        p.window.allowScreenSaver(allowSaver);
+    }
+
+    bool more = !p.runtime.quitRequested();
+    if (p.settings.screenshot && start - p.startedAt >= p.settings.screenshotAfter) {
+        const std::string problem = saveScreenshot(*p.settings.screenshot, drawable.x, drawable.y);
+        p.settings.screenshot.reset();
+        if (problem.empty()) {
+            if (p.out) *p.out << "screenshot saved to " << p.settings.screenshot->string() << std::endl;
+        } else {
+            if (p.err) *p.err << "gaveltown: " << problem << std::endl;
+            p.status = 2;
+        }
+        more = false;
+    }
+    // Waiting for the picture to be finished shows the real cost of drawing in the
+    // overlay; without the overlay the driver may overlap it with the next frame.
+    if (p.overlay.shown() || p.settings.finishEachFrame) p.window.finishDrawing();
+    const double drawEnd = now();
+    p.window.swap();
+
+    if (sinceLast > 0.0) {
+        p.stats.add(FrameStats::Sample{physicsEnd - inputEnd, (inputEnd - start) + (tickEnd - physicsEnd),
+                                               drawEnd - tickEnd, sinceLast});
+    }
+    ++p.frames;
+    if (p.settings.maxFrames && p.frames >= *p.settings.maxFrames) more = false;
+
+    const double wait = p.pacer.waitAfter(start, now());
+    if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    return more;
+}
+
+int WindowLoop::run(std::ostream& out, std::ostream& err) {
+    parts_->out = &out;
+    parts_->err = &err;
+    while (frame()) {
+    }
+    return parts_->status;
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/DrawCollector.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/LineStrip.h"
+#include "engine/render/MinimapView.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine {
+
+class MinimapCamera;
+
+// Draws the running game's world: every enabled camera lowest depth first, each
+// into its viewport, with the sun's shadows around the live camera, and the shown
+// minimap camera's picture in its corner. Needs a current GL context.
+class WorldRenderer {
+public:
+    struct Minimap {
+        MinimapView view;
+        const MinimapCamera* camera = nullptr;
+    };
+
+    // The minimap that was drawn, for the overlay that goes on top of it.
+    std::optional<Minimap> draw(glm::ivec2 drawable, glm::ivec2 window);
+    const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+    size_t itemCount() const { return items_.size(); }
+
+private:
+    DrawCollector collector_;
+    SceneRenderer scene_;
+    std::vector<DrawItem> items_;
+    std::vector<uint32_t> visible_;
+    std::vector<LineStrip> lines_;
+    std::vector<LineStrip> cameraLines_;
+    bool warnedNoCamera_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "app/headless/FrontEnd.h"
+#include "ScnProbe.h"
+#include "support/TestRuntime.h"
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets (or clears) an environment variable for one test and puts it back afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) ::setenv(name, value->c_str(), 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+void write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<fs::path> entries(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path());
+    return out;
+}
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    struct Result {
+        int exit;
+        std::string out, err;
+    };
+
+    void SetUp() override {
+        lab::registerTypes();
+        // Scenes the plain runs start in: one that quits on its third frame, one that moves
+        // on to a second scene, and two same-named scenes in two content folders.
+        write(content_.path() / "scenes" / "Quitter.json",
+              R"({"objects":[{"name":"P","components":[{"type":"ScnProbe","fields":{"quitAfterFrames":3}}]}]})");
+        write(content_.path() / "scenes" / "Mover.json",
+              R"({"objects":[{"name":"P","components":[{"type":"ScnProbe","fields":{"loadAfterFrames":2,"nextScene":"Second"}}]}]})");
+        write(content_.path() / "scenes" / "Second.json", R"({"objects":[]})");
+        write(content_.path() / "scenes" / "Twin.json",
+              R"({"objects":[{"name":"Label","components":[{"type":"Text","fields":{"text":"first"}}]}]})");
+        write(other_.path() / "scenes" / "Twin.json",
+              R"({"objects":[{"name":"Label","components":[{"type":"Text","fields":{"text":"second"}}]}]})");
+        write(other_.path() / "scenes" / "OV_Splash.json", R"({"objects":[]})");
+    }
+
+    Result run(std::vector<std::string> args) {
+        args.insert(args.begin(), "gaveltown");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        Result r{frontend::FrontEnd::run(static_cast<int>(argv.size()), argv.data(), out, err), "", ""};
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    }
+
+    fs::path script(const std::string& text) {
+        const fs::path file = scripts_.path() / ("s" + std::to_string(++scriptCount_) + ".scn");
+        write(file, text);
+        return file;
+    }
+
+    std::vector<std::string> scenarioArgs(const fs::path& file) {
+        return {"--headless", "--scenario", file.string(), "--data-dir", data_.path().string(), "--content",
+                content_.path().string()};
+    }
+
+    testsupport::TempDir content_, other_, scripts_, data_, tmp_;
+    int scriptCount_ = 0;
+};
+
+TEST_F(FrontEndTest, AScenarioWithoutDataDirRunsOnAFreshFolderRemovedWhenItPasses) {
+    ScopedEnv tmp("TMPDIR", tmp_.path().string());
+    const fs::path file = script("expect store k absent\nstore set int k 1\n");
+    const std::vector<std::string> args = {"--headless", "--scenario", file.string()};
+    for (int i = 0; i < 2; ++i) {
+        const Result r = run(args);
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_EQ(r.out, "1 passed, 0 failed\n");
+        EXPECT_TRUE(entries(tmp_.path()).empty());
+    }
+
+    const Result failed = run({"--headless", "--scenario", script("expect store k present\n").string()});
+    EXPECT_EQ(failed.exit, 1);
+    const auto kept = entries(tmp_.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::exists(kept[0] / "logs" / "device.log"));
+    EXPECT_THAT(failed.err, HasSubstr("the run's data folder is kept at " + kept[0].string()));
+}
+
+TEST_F(FrontEndTest, ScenarioOutcomesAreTheExitStatus) {
+    const fs::path ok = script("scene Twin\nexpect text /Label == \"first\"\n");
+    const Result passed = run(scenarioArgs(ok));
+    EXPECT_EQ(passed.exit, 0) << passed.err;
+
+    const fs::path bad = script("scene Twin\nexpect text /Label == \"nope\"\n");
+    const Result failed = run(scenarioArgs(bad));
+    EXPECT_EQ(failed.exit, 1);
+    EXPECT_THAT(failed.err, StartsWith(bad.string() + ":2: expected text /Label == \"nope\", got \"first\"\n"));
+
+    const fs::path broken = script("frames 1\nfly away\n");
+    const Result cannot = run(scenarioArgs(broken));
+    EXPECT_EQ(cannot.exit, 2);
+    EXPECT_EQ(cannot.err, broken.string() + ":2: unknown command \"fly\"\n");
+}
+
+TEST_F(FrontEndTest, UnreadableScenarioFilesAreReportedBeforeAnythingIsWritten) {
+    const fs::path data = data_.path() / "never";
+    for (const fs::path& file : {scripts_.path() / "missing.scn", scripts_.path()}) {
+        const Result r = run({"--headless", "--scenario", file.string(), "--data-dir", data.string()});
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_THAT(r.err, StartsWith("gaveltown: cannot read scenario file " + file.string() + ": "));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+    }
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(FrontEndTest, ContentFoldersAreSearchedInTheOrderGiven) {
+    const fs::path file = script("scene Twin\nexpect text /Label == \"second\"\n");
+    const Result r = run({"--headless", "--scenario", file.string(), "--data-dir", data_.path().string(), "--content",
+                          other_.path().string(), "--content", content_.path().string()});
+    EXPECT_EQ(r.exit, 0) << r.err;
+}
+
+TEST_F(FrontEndTest, TheClockFlagSetsTheWallClockAndLocalTimeIsUtcUnlessTzSaysOtherwise) {
+    const fs::path file = script("scene Quitter\nexpect field ScnProbe.clockSeconds == 1797933600\n");
+    {
+        ScopedEnv tz("TZ", std::nullopt);
+        std::vector<std::string> args = scenarioArgs(file);
+        args.insert(args.end(), {"--clock", "2026-12-22T10:00:00Z"});
+        const Result r = run(args);
+        EXPECT_EQ(r.exit, 0) << r.err;
+        ASSERT_NE(std::getenv("TZ"), nullptr);
+        EXPECT_STREQ(std::getenv("TZ"), "UTC");
+    }
+    ScopedEnv tz("TZ", "Asia/Tokyo");
+    std::vector<std::string> args = scenarioArgs(file);
+    args.insert(args.end(), {"--clock", "2026-12-22T19:00:00+09:00"});
+    const Result r = run(args);
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_STREQ(std::getenv("TZ"), "Asia/Tokyo");
+}
+
+TEST_F(FrontEndTest, DataFolderDefaultsFollowXdgThenHome) {
+    struct Row {
+        std::optional<std::string> xdg;
+        fs::path expected;  // under tmp_
+    };
+    const Row rows[] = {
+        {(tmp_.path() / "xdg").string(), tmp_.path() / "xdg" / "gaveltown"},
+        {std::nullopt, tmp_.path() / "home" / ".local" / "share" / "gaveltown"},
+        {std::string(""), tmp_.path() / "home" / ".local" / "share" / "gaveltown"},
+        {std::string("relative/xdg"), tmp_.path() / "home" / ".local" / "share" / "gaveltown"},
+    };
+    ScopedEnv home("HOME", (tmp_.path() / "home").string());
+    for (const Row& row : rows) {
+        fs::remove_all(row.expected);
+        ScopedEnv xdg("XDG_DATA_HOME", row.xdg);
+        const Result r = run({"--headless", "--frames", "1", "--content", other_.path().string()});
+        EXPECT_EQ(r.exit, 0) << r.err;
+        EXPECT_TRUE(fs::exists(row.expected / "prefs.sqlite")) << row.expected;
+        EXPECT_TRUE(fs::exists(row.expected / "logs" / "device.log")) << row.expected;
+    }
+    ScopedEnv noHome("HOME", std::nullopt);
+    ScopedEnv noXdg("XDG_DATA_HOME", std::nullopt);
+    const Result r = run({"--headless", "--frames", "1"});
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(r.err, "gaveltown: neither XDG_DATA_HOME nor HOME is set; choose a folder with --data-dir\n");
+}
+
+TEST_F(FrontEndTest, ADataFolderThatCannotBeMadeIsReportedInOneLine) {
+    write(data_.path() / "file", "not a folder");
+    const fs::path file = script("frames 1\n");
+    for (const fs::path& dir : {data_.path() / "file", data_.path() / "file" / "below"}) {
+        const Result r = run({"--headless", "--scenario", file.string(), "--data-dir", dir.string()});
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_THAT(r.err, StartsWith("gaveltown: "));
+        EXPECT_THAT(r.err, HasSubstr(dir.string()));
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    const fs::path nested = data_.path() / "a" / "b";
+    EXPECT_EQ(run({"--headless", "--scenario", file.string(), "--data-dir", nested.string()}).exit, 0);
+    EXPECT_TRUE(fs::exists(nested / "prefs.sqlite"));
+}
+
+TEST_F(FrontEndTest, ADamagedStoreIsMovedAsideLoggedAndTheRunStartsFresh) {
+    write(data_.path() / "prefs.sqlite", std::string(4096, 'x'));
+    const Result r = run(scenarioArgs(script("expect store coins absent\n")));
+    EXPECT_EQ(r.exit, 0) << r.err;
+    bool movedAside = false;
+    for (const fs::path& p : entries(data_.path())) {
+        if (p.filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) movedAside = true;
+    }
+    EXPECT_TRUE(movedAside);
+    EXPECT_THAT(r.err, HasSubstr("warning"));
+    std::ifstream log(data_.path() / "logs" / "device.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(text, HasSubstr("prefs.sqlite.corrupt-"));
+}
+
+TEST_F(FrontEndTest, APlainRunReportsSceneChangesAndEndsWhenTheGameQuitsOrTimeIsUp) {
+    const std::string content = content_.path().string(), data = data_.path().string();
+    const Result quits = run({"--headless", "--scene", "Quitter", "--content", content, "--data-dir", data});
+    EXPECT_EQ(quits.exit, 0) << quits.err;
+    EXPECT_EQ(quits.out, "frame 0: scene Quitter\nthe game quit after 3 frames (0.05 s)\n");
+
+    const Result moves = run({"--headless", "--scene", "Mover", "--frames", "5", "--content", content, "--data-dir", data});
+    EXPECT_EQ(moves.exit, 0) << moves.err;
+    EXPECT_EQ(moves.out, "frame 0: scene Mover\nframe 2: scene Second\ndone after 5 frames (0.0833333 s)\n");
+
+    const Result timed = run({"--headless", "--scene", "Second", "--seconds", "1", "--frame-time", "0.25", "--content",
+                              content, "--data-dir", data});
+    EXPECT_EQ(timed.out, "frame 0: scene Second\ndone after 4 frames (1 s)\n");
+
+    const Result windowless = run({"--scene", "Quitter", "--content", content, "--data-dir", data});
+    EXPECT_EQ(windowless.exit, 0);
+    EXPECT_THAT(windowless.out, StartsWith("gaveltown: the window front end is not available in this build; running "
+                                           "headless\nframe 0: scene Quitter\n"));
+
+    const Result missing = run({"--headless", "--scene", "Nope", "--content", content, "--data-dir", data});
+    EXPECT_EQ(missing.exit, 2);
+    EXPECT_EQ(missing.err, "gaveltown: no scene named \"Nope\" in the content folders\n");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/media/AudioClipLibrary.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/AudioBridge.h"
+#include "engine/render/AudioMixer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRate = 1000;  // small numbers make the sums readable
+
+// A clip whose sample i is i / n: where the mixer reads shows in what it outputs.
+AudioMixer::Samples ramp(size_t n) {
+    auto v = std::make_shared<std::vector<float>>(n);
+    for (size_t i = 0; i < n; ++i) (*v)[i] = float(i) / float(n);
+    return v;
+}
+
+std::vector<float> pull(AudioMixer& m, int frames) {
+    std::vector<float> out(size_t(frames) * 2);
+    m.mix(out.data(), frames);
+    return out;
+}
+
+AudioMixer::Voice voice(uint64_t id, AudioMixer::Samples s, double position, bool loop = false) {
+    return AudioMixer::Voice{id, std::move(s), position, 0.5f, 1.0f, loop};
+}
+
+}  // namespace
+
+TEST(AudioMixer, PlaysFromWhereTheGameSaysAndKeepsItsPlaceBetweenFrames) {
+    AudioMixer m(kRate);
+    const auto clip = ramp(1000);
+    m.setVoices({voice(1, clip, 0.2)});
+    auto out = pull(m, 10);
+    EXPECT_NEAR(out[0], 0.5f * 0.2f, 1e-4f) << "starts 0.2 s in, at half volume";
+    EXPECT_EQ(out[0], out[1]) << "the same in both ears";
+    // The game's report lags the sound card a little; that must not make it jump back.
+    m.setVoices({voice(1, clip, 0.205)});
+    out = pull(m, 1);
+    EXPECT_NEAR(out[0], 0.5f * 0.210f, 1e-4f);
+    // The clip was started again: far from where the mixer is, so it follows.
+    m.setVoices({voice(1, clip, 0.0)});
+    out = pull(m, 1);
+    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+}
+
+TEST(AudioMixer, AFinishedSoundStaysFinishedWhileTheGameStillListsIt) {
+    AudioMixer m(kRate);
+    const auto clip = ramp(100);
+    m.setVoices({voice(7, clip, 0.0)});
+    pull(m, 150);
+    EXPECT_EQ(m.voiceCount(), 0u);
+    // The source has not noticed yet and reports it near its end.
+    m.setVoices({voice(7, clip, 0.09)});
+    EXPECT_EQ(m.voiceCount(), 0u) << "the tail must not play twice";
+    m.setVoices({});
+    m.setVoices({voice(7, clip, 0.0)});
+    EXPECT_EQ(m.voiceCount(), 1u) << "once forgotten, the id may play again";
+}
+
+TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
+    AudioMixer m(kRate);
+    const auto clip = ramp(100);
+    m.setVoices({voice(1, clip, 0.095, true)});
+    auto out = pull(m, 10);
+    EXPECT_LT(out[2 * 9], out[0]) << "wrapped round to the start";
+    m.setVoices({voice(1, clip, 0.01, true)});  // the game's position wrapped too
+    EXPECT_EQ(m.voiceCount(), 1u);
+
+
+    // A steady tone dropped mid-way: the next samples fall off instead of stopping dead.
+    AudioMixer steady(kRate);
+    steady.setVoices({voice(2, std::make_shared<std::vector<float>>(1000, 1.0f), 0.0)});
+    pull(steady, 10);
+    steady.setVoices({});
+    out = pull(steady, 20);
+    EXPECT_GT(out[0], 0.0f);
+    EXPECT_LT(out[0], 0.5f);
+    EXPECT_LT(out[2 * 2], out[0]);
+    EXPECT_EQ(out[2 * 19], 0.0f);
+    EXPECT_EQ(steady.voiceCount(), 0u);
+}
+
+TEST(AudioMixer, SpeechQueuesRestartsAndTheSumNeverClips) {
+    AudioMixer m(kRate);
+    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
+    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
+    EXPECT_EQ(m.queuedSpeech(), 10u);
+    m.speak(std::vector<float>(3, 0.25f), 1.0f, true);
+    EXPECT_EQ(m.queuedSpeech(), 3u) << "a new line cuts off the old one";
+
+    const auto loud = std::make_shared<std::vector<float>>(100, 1.0f);
+    m.setVoices({AudioMixer::Voice{1, loud, 0.0, 1.0f, 1.0f, false}, AudioMixer::Voice{2, loud, 0.0, 1.0f, 1.0f, false}});
+    const auto out = pull(m, 4);
+    for (float s : out) EXPECT_LE(std::abs(s), 1.0f);
+    m.setMuted(true);
+    for (float s : pull(m, 4)) EXPECT_EQ(s, 0.0f);
+}
+
+TEST(AudioBridge, SpeechIsResampledToTheMixersRate) {
+    const std::vector<int16_t> in{0, 16384, -16384, 32767};
+    const auto out = AudioBridge::resample(in, 22050, 44100);
+    ASSERT_EQ(out.size(), 8u);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_NEAR(out[1], 0.25f, 1e-4f) << "halfway between its neighbours";
+    EXPECT_NEAR(out[2], 0.5f, 1e-4f);
+    EXPECT_TRUE(AudioBridge::resample({}, 22050, 48000).empty());
+    EXPECT_TRUE(AudioBridge::resample(in, 0, 48000).empty());
+}
+
+namespace {
+class AudioBridgeTest : public rendertest::RuntimeTest {};
+}  // namespace
+
+TEST_F(AudioBridgeTest, SourcesReachTheMixerUnlessTheListenerHoldsThem) {
+    AudioClip clip;
+    clip.name = "Engine";
+    clip.length = 2.0f;
+    rt.service<AudioClipLibrary>().add(clip);
+    GameObject* truck = make("Truck");
+    auto* engineSound = truck->addComponent<AudioSource>();
+    engineSound->clip = "Engine";
+    engineSound->loop = true;
+    engineSound->play();
+    GameObject* menu = make("Menu");
+    auto* click = menu->addComponent<AudioSource>();
+    click->ignoreListenerPause = true;
+    click->playOnAwake = false;
+    click->playOneShot("Engine", 0.5f);
+    click->playOneShot("Missing");
+
+    AudioMixer mixer(8000);
+    AudioBridge bridge(mixer);
+    rt.tick(0.02f);
+    bridge.update(rt);
+    EXPECT_EQ(mixer.voiceCount(), 2u) << "a clip nobody has stays silent";
+
+    rt.service<AudioListener>().setPaused(true);
+    rt.tick(0.02f);
+    bridge.update(rt);
+    EXPECT_EQ(mixer.voiceCount(), 1u) << "only the pause menu's own sound goes on";
+}

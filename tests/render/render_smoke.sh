@@ -1,0 +1,23 @@
+#!/bin/sh
+# The window smoke test: runs the game under a virtual display on the smoke scene,
+# takes a screenshot and checks that the world was drawn and the HUD sits where the
+# scene puts it (colours of the top bar, the timer's fill and the bid button).
+#   render_smoke.sh GAVELTOWN CHECKER CONTENT_DIR WORK_DIR
+# Exit 77 (skipped) when xvfb-run is not installed.
+set -u
+game=$1 checker=$2 content=$3 work=$4
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed; the window smoke test is skipped"
+    exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$game" --content "$content" --scene RenderSmoke --data-dir "$work/data" \
+    --screenshot "$work/shot.png" --after 1 || { echo "the game did not take its screenshot"; exit 1; }
+exec "$checker" "$work/shot.png" --size 1280x720 --not-blank \
+    --pixel 640 10 '#1E50C8' 12 \
+    --pixel 8 70 '#1E50C8' 12 \
+    --pixel 100 118 '#32D25A' 12 \
+    --pixel 250 118 '#202024' 12 \
+    --pixel 1060 675 '#F08020' 24
