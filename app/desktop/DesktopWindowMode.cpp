@@ -50,6 +50,8 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
     s.fps = o.fps;
     s.screenshot = o.screenshot;
     s.screenshotAfter = o.screenshotAfter;
+    if (o.frames) s.maxFrames = *o.frames;
+    s.maxSeconds = o.seconds;
     int status = 0;
     {
         engine::WindowLoop loop(*window_, rt, s);

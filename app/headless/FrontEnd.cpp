@@ -82,6 +82,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         windowed = window && window->open(o, why);
         if (!windowed) out << "gaveltown: " << why << "; running headless" << std::endl;
     }
+    online.adsCloseByThemselves = !windowed;
 
     // A window plays in the player's own time; headless runs keep their clock to themselves.
     if (!windowed) useUtcUnlessTzIsSet();

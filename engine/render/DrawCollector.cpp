@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/media/Animator.h"
+#include "engine/render/FigurePose.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelLibrary.h"
 
@@ -28,6 +30,18 @@ glm::mat4 partMatrix(const ModelPart& p) {
 }
 
 }  // namespace
+
+const std::map<std::string, glm::vec3>& DrawCollector::pivotsOf(const Model& model) {
+    auto it = pivots_.find(&model);
+    if (it != pivots_.end()) return it->second;
+    std::map<std::string, glm::vec3> pivots;
+    for (const ModelPart& p : model.parts) {
+        if (p.name.empty() || pivots.count(p.name)) continue;
+        const float half = p.size.y * 0.5f;
+        pivots[p.name] = p.position + glm::vec3(0.0f, p.name == "Head" ? -half : half, 0.0f);
+    }
+    return pivots_.emplace(&model, std::move(pivots)).first->second;
+}
 
 void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::vector<DrawItem>& out) {
     out.clear();
@@ -63,10 +77,23 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
             out.push_back(base);
             continue;
         }
+        const Animator* animator = o->getComponentInParent<Animator>();
+        const std::string* state = animator && animator->isActiveAndEnabled() ? &animator->currentStateName() : nullptr;
+        const bool posed = state && stateMovesLimbs(*state);
+        const auto* pivots = posed ? &pivotsOf(*model) : nullptr;
         for (const ModelPart& p : model->parts) {
             DrawItem item = base;
             item.mesh = p.shape;
-            item.world = world * partMatrix(p);
+            glm::mat4 local = partMatrix(p);
+            if (posed && !p.name.empty()) {
+                const glm::quat turn = limbRotation(*state, p.name, animator->stateTime());
+                if (turn != glm::quat(1, 0, 0, 0)) {
+                    const glm::vec3 pivot = pivots->at(p.name);
+                    local = glm::translate(glm::mat4(1.0f), pivot) * glm::mat4_cast(turn) *
+                            glm::translate(glm::mat4(1.0f), -pivot) * local;
+                }
+            }
+            item.world = world * local;
             if (!p.paint || !r->repaints()) item.color = glm::vec4(glm::vec3(p.color), p.color.a * r->color.a);
             item.emission = glm::vec3(p.emission) + (p.paint ? base.emission : glm::vec3(0.0f));
             // A part's own markings win; a painted part without any takes the renderer's.

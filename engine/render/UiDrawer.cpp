@@ -67,10 +67,15 @@ struct Painter {
     ImDrawList& list;
     double time;
 
-    void fillPie(ImVec2 a, ImVec2 b, float amount, ImU32 col) {
+    // A round picture fills as a pie inside its circle; any other as a pie cut to its
+    // rectangle.
+    void fillPie(ImVec2 a, ImVec2 b, float amount, ImU32 col, bool round) {
         const ImVec2 c((a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f);
-        const float r = std::hypot(b.x - a.x, b.y - a.y) * 0.5f;
+        const float r = round ? std::min(b.x - a.x, b.y - a.y) * 0.5f : std::hypot(b.x - a.x, b.y - a.y) * 0.5f;
         const int segments = std::max(3, int(64 * amount));
+        // Without edge smoothing, or every slice would show a hairline seam.
+        const ImDrawListFlags flags = list.Flags;
+        list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
         list.PushClipRect(a, b, true);
         // Clockwise from twelve o'clock, as a timer empties.
         const float start = -kPi * 0.5f, sweep = 2.0f * kPi * amount;
@@ -81,6 +86,7 @@ struct Painter {
                                    ImVec2(c.x + std::cos(a1) * r, c.y + std::sin(a1) * r), col);
         }
         list.PopClipRect();
+        list.Flags = flags;
     }
 
     void picture(const UiElement& e, const Image& img, glm::vec4 tintColor, float scale) {
@@ -118,7 +124,7 @@ struct Painter {
             case Image::FillMethod::Horizontal: b.x = a.x + (b.x - a.x) * amount; break;
             case Image::FillMethod::Vertical: a.y = b.y - (b.y - a.y) * amount; break;
             case Image::FillMethod::Radial360:
-                if (amount > 0.0f) fillPie(a, b, amount, col);
+                if (amount > 0.0f) fillPie(a, b, amount, col, round);
                 return;
         }
         if (b.x <= a.x || b.y <= a.y) return;
@@ -163,6 +169,7 @@ struct Painter {
     }
 
     void keyHint(const UiElement& e, const Button& button) {
+        const float alpha = e.alpha * (button.isUsable() ? 1.0f : 0.5f);
         const auto& sc = frame.canvases[e.canvas].scaler;
         const ImVec2 b = iv(sc.bottomRight(e.rect));
         const ImVec2 a = iv(sc.topLeft(e.rect));
@@ -171,8 +178,8 @@ struct Painter {
         const float pad = px * 0.3f;
         const ImVec2 hi(b.x, a.y), lo(b.x - size.x - pad * 2.0f, a.y);
         const ImVec2 boxMin(lo.x - pad, lo.y - pad), boxMax(hi.x + pad * 0.2f, lo.y + size.y + pad);
-        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.85f}, e.alpha), px * 0.25f);
-        list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), rgba(glm::vec4(1.0f), e.alpha),
+        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.85f}, alpha), px * 0.25f);
+        list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), rgba(glm::vec4(1.0f), alpha),
                      button.keyHint.c_str());
     }
 

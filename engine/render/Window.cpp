@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <map>
 
 #include <GL/glew.h>
@@ -27,8 +29,20 @@ float padValue(Sint16 raw) { return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0
 }  // namespace
 
 Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), vsync_(options.vsync) {
+    // Without a display SDL would try Wayland (which complains on the terminal) and
+    // then settle for drawing nowhere; say so plainly instead. A video driver chosen
+    // by hand (a console's KMS/DRM) is the player's call.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        throw WindowUnavailable("no display can be opened (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw WindowUnavailable(std::string("no display can be opened (") + SDL_GetError() + ")");
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowUnavailable("no display can be opened (only SDL's " + driver + " video driver is available)");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

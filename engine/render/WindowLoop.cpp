@@ -18,6 +18,7 @@
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/InputFeeder.h"
 #include "engine/render/MinimapOverlay.h"
+#include "engine/render/NotificationToasts.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiFrame.h"
@@ -56,6 +57,7 @@ struct WindowLoop::Parts {
     UiInteraction interaction;
     UiDrawer drawer;
     MinimapOverlay minimapOverlay;
+    NotificationToasts toasts;
     FrameStats stats;
     FrameOverlay overlay;
     FramePacer pacer;
@@ -150,6 +152,8 @@ bool WindowLoop::frame() {
         p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),
                               map ? map->marks() : std::vector<MinimapMark>{}, *p.ui.backgroundList());
     }
+    p.toasts.update(p.runtime, start);
+    p.toasts.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size), start);
     const auto& ss = p.world.stats();
     p.overlay.draw(p.stats, FrameOverlay::Extra{ss.drawCalls, ss.instances, p.world.itemCount(),
                                                         p.window.glRenderer()});
@@ -187,6 +191,7 @@ bool WindowLoop::frame() {
     }
     ++p.frames;
     if (p.settings.maxFrames && p.frames >= *p.settings.maxFrames) more = false;
+    if (p.settings.maxSeconds && now() - p.startedAt >= *p.settings.maxSeconds) more = false;
 
     const double wait = p.pacer.waitAfter(start, now());
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -20,7 +20,8 @@ public:
         double screenshotAfter = 1.0;
         bool frameOverlay = false;
         bool finishEachFrame = false;  // wait for the GPU every frame, so drawing times are true
-        std::optional<unsigned long long> maxFrames;  // benchmarks and tests end early
+        std::optional<unsigned long long> maxFrames;  // --frames, benchmarks and tests end early
+        std::optional<double> maxSeconds;             // --seconds of real time
     };
 
     WindowLoop(Window& window, Runtime& runtime, Settings settings);

@@ -181,11 +181,7 @@ void AdsManager::MaxStart() {
         maxSubscribed_ = true;
     }
     max.initializeSdk();
-    Statics& s = statics();
-    if (!max.hasUserConsent()) {
-        s.maxPluginReady = true;
-        max.showConsentDialog();
-    }
+    if (!max.hasUserConsent()) max.showConsentDialog();
 }
 
 void AdsManager::onMaxSdkInitialized() {

@@ -6,12 +6,11 @@
 namespace game {
 
 // What the ad manager keeps static, as one runtime service so that it belongs to one run
-// of the app: the surviving instance, the reward callback of the MAX rewarded ad being
-// shown, and whether the MAX plugin's native class has been reached.
+// of the app: the surviving instance and the reward callback of the MAX rewarded ad being
+// shown.
 struct AdsManager::Statics {
     engine::Ref<AdsManager> Instance;
     Callback NotifyReward;
-    bool maxPluginReady = false;
 };
 
 }  // namespace game

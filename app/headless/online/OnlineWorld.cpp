@@ -44,7 +44,9 @@ OnlineWorld OnlineWorld::load(const Sources& sources) {
 }
 
 void OnlineWorld::applyTo(engine::Runtime& rt) {
-    rt.service<engine::AdSimulation>().setConfig(ads);
+    engine::AdSimulation& sim = rt.service<engine::AdSimulation>();
+    sim.setConfig(ads);
+    sim.setAutoClose(adsCloseByThemselves);
     rt.service<engine::FirebaseApp>().remoteConfig().server() = remote;
     rt.service<engine::NetworkReachability>().setOnline(online);
     rt.service<WorldLink>().world = this;

@@ -45,6 +45,8 @@ public:
     engine::AdNetworkConfig ads = engine::AdNetworkConfig::defaults();
     engine::RemoteConfigServer remote;
     bool online = true;
+    // Headless runs let shown ads end by themselves; in the window the player closes them.
+    bool adsCloseByThemselves = true;
 };
 
 }  // namespace frontend

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Networks, FirebaseImpression,
                          ::testing::Values(NameCase{"Google AdMob", false}, NameCase{"Google AdMob ", false},
                                            NameCase{"AdMob", false}, NameCase{"AppLovin", true},
                                            NameCase{"admob", true}, NameCase{"Google AdMob  ", true},
-                                           NameCase{"Pangle", true}));
+                                           NameCase{"Bidder Network", true}));
 
 struct MaxRecordCase {
     const char* name;
@@ -74,14 +74,14 @@ class MaxAttribution : public AdsManagerRevenue, public ::testing::WithParamInte
 
 TEST_P(MaxAttribution, RecordsEachPaidImpressionWithItsFormatsAdTypeAndCountsIt) {
     const MaxRecordCase& c = GetParam();
-    network(AdNetwork::Max).networkName = "Pangle";
+    network(AdNetwork::Max).networkName = "Bidder Network";
     AdsManager* ads = makeManager([](AdsManager& a) { a.ShowBannerDataSolar = true; });
     seconds(6.0);
     c.show(*ads, *this);
     seconds(0.2);
     const auto max = records("MAX");
     ASSERT_EQ(max.size(), 1u);
-    EXPECT_EQ(max[0].adNetworkPlatform, "Pangle");
+    EXPECT_EQ(max[0].adNetworkPlatform, "Bidder Network");
     EXPECT_EQ(max[0].adAppId, "");
     EXPECT_EQ(max[0].adUnitId, c.unit);
     EXPECT_EQ(max[0].adType, c.adType);

@@ -11,14 +11,14 @@ namespace {
 TEST(AdNetworkConfig, AFileChangesOnlyWhatItNames) {
     const AdNetworkConfig c = AdNetworkConfig::parse(R"({
         "durationSeconds": 2.5, "reward": "leave",
-        "max": { "latency": 0.7, "networkName": "Pangle",
+        "max": { "latency": 0.7, "networkName": "Bidder Network",
                  "formats": { "rewarded": { "fill": false, "errorCode": 204, "revenueUsd": 0.03 } } } })",
                                                      "ads.json");
     const AdNetworkConfig d = AdNetworkConfig::defaults();
     EXPECT_DOUBLE_EQ(c.durationSeconds, 2.5);
     EXPECT_FALSE(c.rewardFinish);
     const AdNetworkSettings& max = c.network(AdNetwork::Max);
-    EXPECT_EQ(max.networkName, "Pangle");
+    EXPECT_EQ(max.networkName, "Bidder Network");
     EXPECT_FALSE(max.format(AdFormat::Rewarded).fill);
     EXPECT_DOUBLE_EQ(max.format(AdFormat::Rewarded).revenueUsd, 0.03);
     for (const AdFormatSettings& f : max.formats) EXPECT_DOUBLE_EQ(f.latency, 0.7);

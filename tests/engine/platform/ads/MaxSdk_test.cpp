@@ -118,7 +118,7 @@ TEST_F(MaxSdkTest, ShowingWithoutAReadyAdReportsADisplayFailure) {
 }
 
 TEST_F(MaxSdkTest, ARewardedAdPaysOnDisplayAndRewardsBeforeItIsHidden) {
-    settings().networkName = "Pangle";
+    settings().networkName = "Bidder Network";
     settings().format(AdFormat::Rewarded).revenueUsd = 0.05;
     rec.listen(max().events(AdFormat::Rewarded));
     max().load(AdFormat::Rewarded, "rewarded");
@@ -127,7 +127,7 @@ TEST_F(MaxSdkTest, ARewardedAdPaysOnDisplayAndRewardsBeforeItIsHidden) {
     run.seconds(1.5);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"loaded", "displayed", "revenue", "reward", "hidden"}));
     const MaxAdInfo& paid = rec.infos[2];
-    EXPECT_EQ(paid.networkName, "Pangle");
+    EXPECT_EQ(paid.networkName, "Bidder Network");
     EXPECT_EQ(paid.adUnitIdentifier, "rewarded");
     EXPECT_EQ(paid.adFormat, "REWARDED");
     EXPECT_EQ(paid.placement, "menu");
