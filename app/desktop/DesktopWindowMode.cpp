@@ -36,6 +36,15 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
         return 2;
     }
     engine::Runtime& rt = session.runtime();
+    engine::WindowLoop::Settings s;
+    s.fps = o.fps;
+    s.screenshot = o.screenshot;
+    s.screenshotAfter = o.screenshotAfter;
+    if (o.frames) s.maxFrames = *o.frames;
+    s.maxSeconds = o.seconds;
+    // The loop comes first: its frame timing must hear the physics steps end before any
+    // system the scene brings adds hooks of its own.
+    engine::WindowLoop loop(*window_, rt, s);
     try {
         if (!rt.loader() || !rt.loader()->hasScene(o.scene)) {
             err << "gaveltown: no scene named \"" << o.scene << "\" in the content folders" << std::endl;
@@ -46,18 +55,7 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
         err << "gaveltown: scene \"" << o.scene << "\" cannot be loaded: " << e.what() << std::endl;
         return 2;
     }
-    engine::WindowLoop::Settings s;
-    s.fps = o.fps;
-    s.screenshot = o.screenshot;
-    s.screenshotAfter = o.screenshotAfter;
-    if (o.frames) s.maxFrames = *o.frames;
-    s.maxSeconds = o.seconds;
-    int status = 0;
-    {
-        engine::WindowLoop loop(*window_, rt, s);
-        status = loop.run(out, err);
-    }
-    return status;
+    return loop.run(out, err);
 }
 
 }  // namespace frontend

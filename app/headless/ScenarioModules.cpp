@@ -3,13 +3,14 @@
 #include "app/headless/media/MediaCommands.h"
 #include "app/headless/online/OnlineCommands.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
+#include "app/headless/world/WorldCommands.h"
 
 namespace frontend {
 
 void installScenarioModules(ScenarioExtensions& extensions) {
-    // Still to come: input and teleport parse and report "not available yet".
     installOnlineCommands(extensions);
     installMediaCommands(extensions);
+    installWorldCommands(extensions);
 }
 
 }  // namespace frontend

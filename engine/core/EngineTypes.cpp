@@ -6,6 +6,7 @@
 #include "engine/platform/ads/AdsTypes.h"
 #include "engine/scene3d/Scene3dTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/vehicles/VehicleTypes.h"
 #include "engine/world/character/CharacterTypes.h"
 #include "engine/world/nav/NavigationTypes.h"
 
@@ -21,6 +22,7 @@ void registerEngineTypes() {
     registerNavigationTypes();
     registerPhysicsTypes();
     registerCharacterTypes();
+    registerVehicleTypes();
     registerScene3dTypes();
     registerMediaTypes();
     registerPlatformTypes();

@@ -51,6 +51,9 @@ ImGuiLayer::ImGuiLayer(Window& window) {
     fonts_.bold = loadFace("DejaVuSans-Bold.ttf", fonts_.bakedSize, fonts_.regular);
     fonts_.italic = loadFace("DejaVuSans-Oblique.ttf", fonts_.bakedSize, fonts_.regular);
     fonts_.boldItalic = loadFace("DejaVuSans-BoldOblique.ttf", fonts_.bakedSize, fonts_.bold);
+    // ImGui's own windows (the frame-time overlay) use a small face; HUD text scales
+    // the large ones.
+    if (ImFont* small = loadFace("DejaVuSans.ttf", 16.0f, nullptr)) io.FontDefault = small;
     if (!ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(window.sdlWindow()), window.glContext()) ||
         !ImGui_ImplOpenGL3_Init("#version 330 core")) {
         ImGui::DestroyContext();

@@ -10,6 +10,7 @@ namespace engine {
 
 class Selectable;
 
+// Points into the frame it was found in: keep the frame while using the hit.
 struct UiHit {
     const UiElement* element = nullptr;  // the topmost object the pointer landed on
     Selectable* control = nullptr;       // the control that takes the click, if any

@@ -6,6 +6,9 @@
 #include <string>
 #include <map>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <GL/glew.h>
 #include <SDL.h>
 
@@ -26,6 +29,21 @@ namespace {
 SDL_Window* asWindow(void* w) { return static_cast<SDL_Window*>(w); }
 
 float padValue(Sint16 raw) { return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f); }
+
+// The GL driver unloads itself when the window closes. Keeping it to the end of the
+// process costs nothing and lets a leak checker still see the memory the driver keeps
+// for itself, instead of reporting it as the game's.
+void keepGlDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("/dri/") != std::string::npos || name.find("libGLX_mesa") != std::string::npos) {
+                dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
 }  // namespace
 
 Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), vsync_(options.vsync) {
@@ -81,6 +99,7 @@ Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), 
                                 reinterpret_cast<const char*>(glewGetErrorString(glew)) + ")");
     }
     setVsync(options.vsync);
+    keepGlDriverLoaded();
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         log::warn("gamepads are not available: {}", SDL_GetError());
     }
@@ -99,6 +118,8 @@ Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(asWindow(window_));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last SDL user of the process: what SDL set up for itself goes too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 std::string Window::glRenderer() const {

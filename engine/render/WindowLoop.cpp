@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/render/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -14,6 +13,7 @@
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioDevice.h"
 #include "engine/render/FrameOverlay.h"
+#include "engine/render/FramePacer.h"
 #include "engine/render/FrameStats.h"
 #include "engine/render/ImGuiLayer.h"
 #include "engine/render/InputFeeder.h"
@@ -87,7 +87,11 @@ WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
     // physics steps (and the first runs of new components).
     runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
     Window* w = &window;
-    runtime.service<Device>().setVibrationHandler([w] { w->rumble(0.6f, 0.25f); });
+    Device& device = runtime.service<Device>();
+    device.setVibrationHandler([w] { w->rumble(0.6f, 0.25f); });
+    // The screen may sleep unless the game asks to keep it awake.
+    p.screenSaverAllowed = !device.keepScreenAwake();
+    window.allowScreenSaver(p.screenSaverAllowed);
     log::info("window {}; sound: {}", window.describe(),
                       p.audio.isSilent() ? "silent (" + p.audio.driver() + ")" : p.audio.driver());
     p.startedAt = now();
@@ -169,10 +173,12 @@ bool WindowLoop::frame() {
 
     bool more = !p.runtime.quitRequested();
     if (p.settings.screenshot && start - p.startedAt >= p.settings.screenshotAfter) {
-        const std::string problem = saveScreenshot(*p.settings.screenshot, drawable.x, drawable.y);
+        // Taken once: the path leaves the settings, so a run that goes on never saves again.
+        const std::filesystem::path file = std::move(*p.settings.screenshot);
         p.settings.screenshot.reset();
+        const std::string problem = saveScreenshot(file, drawable.x, drawable.y);
         if (problem.empty()) {
-            if (p.out) *p.out << "screenshot saved to " << p.settings.screenshot->string() << std::endl;
+            if (p.out) *p.out << "screenshot saved to " << file.string() << std::endl;
         } else {
             if (p.err) *p.err << "gaveltown: " << problem << std::endl;
             p.status = 2;
@@ -201,6 +207,7 @@ bool WindowLoop::frame() {
 int WindowLoop::run(std::ostream& out, std::ostream& err) {
     parts_->out = &out;
     parts_->err = &err;
+    parts_->startedAt = now();
     while (frame()) {
     }
     return parts_->status;

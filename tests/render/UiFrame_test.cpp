@@ -111,8 +111,9 @@ TEST_F(UiFrameTest, PointerLandsOnTheTopmostTargetAndClicksItsControl) {
         {"nothing there", {1000, 1000}, canvasObject, nullptr},
     };
     // The canvas root has no picture: a click on empty screen lands on nothing.
+    const UiFrame f = frame();
     for (const Case& k : cases) {
-        const auto hit = hitTest(frame(), at(k.layout.x, k.layout.y));
+        const auto hit = hitTest(f, at(k.layout.x, k.layout.y));
         if (k.topmost == canvasObject) {
             EXPECT_FALSE(hit.has_value()) << k.what;
             continue;
@@ -124,7 +125,8 @@ TEST_F(UiFrameTest, PointerLandsOnTheTopmostTargetAndClicksItsControl) {
 
     auto* group = cover->addComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    const auto through = hitTest(frame(), at(350, 150));
+    const UiFrame again = frame();
+    const auto through = hitTest(again, at(350, 150));
     ASSERT_TRUE(through.has_value());
     EXPECT_EQ(through->control, b) << "a group that lets hits through uncovers the button";
 }

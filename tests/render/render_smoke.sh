@@ -12,6 +12,9 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -rf "$work"
 mkdir -p "$work"
+# In a sanitizer build, leaks of the system libraries under the window are not ours.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     "$game" --content "$content" --scene RenderSmoke --data-dir "$work/data" \
     --screenshot "$work/shot.png" --after 1 || { echo "the game did not take its screenshot"; exit 1; }

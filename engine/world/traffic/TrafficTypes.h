@@ -1,0 +1,6 @@
+#pragma once
+
+namespace engine {
+// Registers the traffic component types. Called from registerVehicleTypes.
+void registerTrafficTypes();
+}  // namespace engine
