@@ -169,6 +169,10 @@ void NavMeshAgent::update() {
     if (remainingDistance() - stopAt <= kArriveEpsilon) arrive();
 }
 
+void NavMeshAgent::setDestinationObject(GameObject* target) {
+    if (target != nullptr) setDestination(target->transform().position());
+}
+
 void NavMeshAgent::reflect(TypeBuilder<NavMeshAgent>& b) {
     b.field("speed", &NavMeshAgent::speed)
         .field("angularSpeed", &NavMeshAgent::angularSpeed)
@@ -179,7 +183,8 @@ void NavMeshAgent::reflect(TypeBuilder<NavMeshAgent>& b) {
         .property("isStopped", &NavMeshAgent::isStopped, &NavMeshAgent::setIsStopped)
         .readOnly("hasPath", &NavMeshAgent::hasPath)
         .readOnly("remainingDistance", &NavMeshAgent::remainingDistance)
-        .op("ResetPath", &NavMeshAgent::resetPath);
+        .op("ResetPath", &NavMeshAgent::resetPath)
+        .op("SetDestination", &NavMeshAgent::setDestinationObject);
 }
 
 }  // namespace engine

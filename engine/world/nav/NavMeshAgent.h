@@ -34,6 +34,8 @@ public:
     // yet); the destination is still kept and planned again when those change.
     bool setDestination(const glm::vec3& target);
     void resetPath();
+    // For scene wiring and scripts: walk to where that object stands.
+    void setDestinationObject(GameObject* target);
     // Moves the agent to the mesh point nearest `position` and drops its path; false
     // (and nothing moves) when no floor is within a couple of metres.
     bool warp(const glm::vec3& position);
