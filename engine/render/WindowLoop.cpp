@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioDevice.h"
+#include "engine/render/AdOverlay.h"
 #include "engine/render/FrameOverlay.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/FrameStats.h"
@@ -58,6 +59,7 @@ struct WindowLoop::Parts {
     UiDrawer drawer;
     MinimapOverlay minimapOverlay;
     NotificationToasts toasts;
+    AdOverlay ads;
     FrameStats stats;
     FrameOverlay overlay;
     FramePacer pacer;
@@ -129,6 +131,7 @@ bool WindowLoop::frame() {
         }
     }
     if (quit) return false;
+    p.ads.handle(p.events, glm::vec2(p.window.size()));
     p.interaction.handle(p.uiFrame(), p.events);
     if (p.interaction.typing() != p.typing) {
         p.typing = p.interaction.typing();
@@ -158,6 +161,7 @@ bool WindowLoop::frame() {
     }
     p.toasts.update(p.runtime, start);
     p.toasts.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size), start);
+    p.ads.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size));
     const auto& ss = p.world.stats();
     p.overlay.draw(p.stats, FrameOverlay::Extra{ss.drawCalls, ss.instances, p.world.itemCount(),
                                                         p.window.glRenderer()});
