@@ -44,6 +44,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     std::vector<std::string> content;
     uint64_t frames = 0;
     double runSeconds = 0.0;
+    int autoplayMissions = 0;
     double fpsCap = 0.0;
     bool noVsync = false;
     std::string screenshot;
@@ -72,6 +73,9 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     auto* secondsOpt = app.add_option("--seconds", runSeconds, "length of a plain headless run in real seconds")
                            ->type_name("S")
                            ->check(seconds(true));
+    auto* autoplayOpt = app.add_option("--autoplay", autoplayMissions, "play N whole missions by itself in the gameplay scene, headless, one line each; exit 0 when all completed")
+                            ->type_name("N")
+                            ->check(CLI::Range(1, 1000));
     app.add_option("--width", o.width, "window width in pixels (default 1280)")->type_name("N")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "window height in pixels (default 720)")->type_name("N")->check(CLI::Range(64, 16384));
     app.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 switches)");
@@ -88,6 +92,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     app.add_flag("--offline", o.offline, "the device reports no network: ads, remote configuration and the web fail");
     framesOpt->excludes(secondsOpt);
     scenarioOpt->excludes(framesOpt)->excludes(secondsOpt)->excludes(sceneOpt);
+    autoplayOpt->excludes(scenarioOpt)->excludes(framesOpt)->excludes(secondsOpt)->excludes(sceneOpt);
 
     try {
         app.parse(argc, argv);
@@ -110,6 +115,8 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     o.content.assign(content.begin(), content.end());
     if (framesOpt->count() > 0) o.frames = frames;
     if (secondsOpt->count() > 0) o.seconds = runSeconds;
+    if (autoplayOpt->count() > 0) o.autoplay = autoplayMissions;
+    o.sceneGiven = sceneOpt->count() > 0;
     if (adsOpt->count() > 0) o.adsConfig = adsConfig;
     if (remoteOpt->count() > 0) o.remoteConfig = remoteConfig;
     if (fpsOpt->count() > 0) o.fps = fpsCap;

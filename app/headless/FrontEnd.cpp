@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/headless/AutoplayLoop.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/ContentRoots.h"
 #include "app/headless/DataFolder.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace frontend {
@@ -77,10 +79,15 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         return 2;
     }
     bool windowed = false;
-    if (!o.scenario && !o.headless) {
+    // Where no window can open, the game shows what it does by playing a mission itself.
+    bool fallbackAutoplay = false;
+    if (!o.scenario && !o.headless && !o.autoplay) {
         std::string why = "the window front end is not available in this build";
         windowed = window && window->open(o, why);
-        if (!windowed) out << "gaveltown: " << why << "; running headless" << std::endl;
+        if (!windowed) {
+            fallbackAutoplay = !o.sceneGiven && !o.frames && !o.seconds;
+            out << "gaveltown: " << why << (fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless") << std::endl;
+        }
     }
     online.adsCloseByThemselves = !windowed;
 
@@ -122,7 +129,10 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.seed = o.seed;
         settings.frameTime = static_cast<float>(o.frameTime);
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
-        settings.onStart = [&online](engine::Runtime& rt) { online.applyTo(rt); };
+        settings.onStart = [&online, windowed](engine::Runtime& rt) {
+            online.applyTo(rt);
+            if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
+        };
         GameSession session(clock, std::move(settings));
 
         if (script) {
@@ -130,6 +140,8 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             installScenarioModules(extensions);
             ScenarioRunner runner(session, out, err, &extensions);
             status = runner.run(o.scenario->string(), *script);
+        } else if (o.autoplay || fallbackAutoplay) {
+            status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
         } else if (windowed) {
             status = window->run(session, o, out, err);
         } else {

@@ -20,8 +20,10 @@ struct LaunchOptions {
     double frameTime = 1.0 / 60.0;
     std::vector<std::filesystem::path> content;     // searched before the built-in content
     std::string scene = "OV_Splash";
+    bool sceneGiven = false;  // --scene was on the command line
     std::optional<uint64_t> frames;
     std::optional<double> seconds;
+    std::optional<int> autoplay;  // missions the game plays by itself (headless)
     std::optional<std::filesystem::path> adsConfig;     // the simulated ad networks' settings
     std::optional<std::filesystem::path> remoteConfig;  // the remote-configuration server's values
     bool offline = false;                               // the device reports no network

@@ -66,8 +66,8 @@ std::shared_ptr<AsyncSceneLoad> SceneManager::loadAsync(const std::string& name)
 void SceneManager::endOfFrame() {
     for (size_t i = 0; i < async_.size();) {
         auto op = async_[i];
-        if (op->pending_.valid() &&
-            op->pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (op->pending_.valid() && (finishLoadsEachFrame_ || op->pending_.wait_for(std::chrono::seconds(0)) ==
+                                                                  std::future_status::ready)) {
             try {
                 op->prepared_ = op->pending_.get();
                 op->progress_ = 0.9f;

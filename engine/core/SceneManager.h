@@ -55,6 +55,9 @@ public:
     void loadNow(const std::string& name);
     void requestLoad(const std::string& name) { requested_ = name; }
     std::shared_ptr<AsyncSceneLoad> loadAsync(const std::string& name);
+    // Headless runs finish a background read at the end of the frame that started it, so
+    // a run's frames do not depend on how fast the worker thread happens to be.
+    void setFinishLoadsEachFrame(bool on) { finishLoadsEachFrame_ = on; }
 
     // Called by the runtime at the end of every frame.
     void endOfFrame();
@@ -72,6 +75,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
+    bool finishLoadsEachFrame_ = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,10 @@ public:
     bool getButtonUp(std::string_view name) const;
     // Window pixels, origin at the bottom-left corner.
     glm::vec2 mousePosition() const { return mousePosition_; }
+    // The window's size in the pixels the pointer is measured in; the window front end
+    // sets it, headless runs keep the 1920×1080 reference.
+    glm::vec2 screenSize() const { return screenSize_; }
+    void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
     bool backKeyHeld() const { return getKey(KeyCode::Escape); }
     bool anyKeyDown() const;
 
@@ -85,6 +89,7 @@ private:
     float easedHorizontal_ = 0.0f;
     float easedVertical_ = 0.0f;
     glm::vec2 mousePosition_{0.0f};
+    glm::vec2 screenSize_{1920.0f, 1080.0f};
     glm::vec2 mouseMotion_{0.0f};
     float scroll_ = 0.0f;
     float lastFrameSeconds_ = 1.0f / 60.0f;

@@ -117,7 +117,7 @@ void Device::requestPermission(std::string_view permission) {
 }
 
 void Device::reflect(TypeBuilder<Device>& b) {
-    b.readOnly("systemMemorySize", &Device::systemMemoryMb)
+    b.property("systemMemorySize", &Device::systemMemoryMb, &Device::setSystemMemoryMb)
         .property("keepScreenAwake", &Device::keepScreenAwake, &Device::setKeepScreenAwake)
         .readOnly("qualityLevel", &Device::qualityLevel)
         .readOnly("vibrationCount", &Device::vibrationCount)

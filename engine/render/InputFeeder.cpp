@@ -7,6 +7,7 @@ namespace engine {
 void InputFeeder::feed(Input& input, const std::vector<WindowEvent>& events, glm::ivec2 windowSize,
                        bool uiIsTyping) const {
     const float height = float(windowSize.y);
+    input.setScreenSize(glm::vec2(windowSize));
     for (const WindowEvent& e : events) {
         switch (e.type) {
             case WindowEvent::Type::Key:

@@ -4,13 +4,19 @@ templates the gameplay scene creates at run time (mission layouts and the like).
 
 The town is large and regular, so it is generated rather than typed. Each concern of
 the scene is one module in gameplay/ with `objects(ctx)` returning root objects and,
-optionally, `templates(ctx)` returning {template name: template document}. The shared
+optionally, `templates(ctx)` returning {template name: template document} and
+`finish(ctx, objects)`, run once every module has given its objects, to wire in what a
+later module put into ctx (the town's traffic takes the car templates that way). The shared
 layout (where garages, the pawn shop, parking spots and spawn places are) lives in
 gameplay/layout.py so that every module places its things in the same town.
 Same input, same output: run it after changing a module and commit both.
 
-    python3 tools/content/make_gameplay.py
+    python3 tools/content/make_gameplay.py [--out CONTENT_DIR] [--sources TREE]
+
+--out writes the files into another content folder (for trying a variant), --sources
+reads which component types exist from another source tree than this one.
 """
+import argparse
 import importlib
 import json
 import os
@@ -20,7 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
-from gameplay import layout  # noqa: E402
+from gameplay import checks, layout, registered  # noqa: E402
 
 # Order matters only for creation order in the scene: the world first, the HUD and the
 # controller that refers to everything last.
@@ -35,9 +41,15 @@ def write(path, document):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the gameplay scene and its templates.")
+    parser.add_argument("--out", default=os.path.join(ROOT, "content"), help="content folder to write into")
+    parser.add_argument("--sources", default=ROOT, help="source tree whose registered components may be used")
+    args = parser.parse_args()
+    registered.use_source_root(args.sources)
     ctx = layout.Layout()
     objects = []
     templates = {}
+    loaded = []
     for name in MODULES:
         try:
             module = importlib.import_module("gameplay." + name)
@@ -45,12 +57,23 @@ def main():
             if e.name != "gameplay." + name:
                 raise
             continue
+        loaded.append(module)
         objects += module.objects(ctx)
         if hasattr(module, "templates"):
             templates.update(module.templates(ctx))
-    write(os.path.join(ROOT, "content", "scenes", "OV_Gameplay.json"), {"objects": objects})
+    for module in loaded:
+        if hasattr(module, "finish"):
+            module.finish(ctx, objects)
+    names = [o.get("name") for o in objects]
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:
+        sys.exit("make_gameplay: root objects named twice: " + ", ".join(twice))
+    blocked = checks.blocked_places(objects)
+    if blocked:
+        sys.exit("make_gameplay: places inside solids:\n" + "\n".join(f"  {p} overlaps {s}" for p, s in blocked))
+    write(os.path.join(args.out, "scenes", "OV_Gameplay.json"), {"objects": objects})
     for name, document in sorted(templates.items()):
-        write(os.path.join(ROOT, "content", "templates", name + ".json"), document)
+        write(os.path.join(args.out, "templates", name + ".json"), document)
     print("OV_Gameplay: %d root objects, %d templates" % (len(objects), len(templates)))
 
 

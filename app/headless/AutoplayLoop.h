@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace frontend {
+
+class GameSession;
+
+// `--autoplay N`: the game plays N whole missions by itself in the gameplay scene,
+// headless, and prints one line per mission as it ends.
+class AutoplayLoop {
+public:
+    // Exit status: 0 when every mission completed, 1 when one failed or the run ran out
+    // of time, 2 when the gameplay scene cannot be loaded.
+    static int run(GameSession& session, int missions, std::ostream& out, std::ostream& err);
+};
+
+}  // namespace frontend

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/autoplay/MissionReport.h"
+#include "game/autoplay/PathPilot.h"
+
+namespace game {
+
+// Plays whole missions in the gameplay scene as a player would: it looks at the screen
+// (what the game shows), clicks the buttons that are up and holds the movement axes to
+// drive the truck and walk the character. It survives the scene reloads that follow a
+// completed level and reports each mission as it ends.
+class AutoPlayer : public engine::Component {
+public:
+    int32_t missions = 1;
+    // A stage that takes longer than this many game seconds ends the run as failed.
+    float stageTimeout = 240.0f;
+    std::function<void(int number, const MissionReport&)> onReport;
+
+    bool finished() const { return stage_ == Stage::Done; }
+    const std::vector<MissionReport>& reports() const { return reports_; }
+    bool allCompleted() const;
+
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    enum class Stage {
+        WaitForScene, OpenOffer, StartMission, DriveToAuction, Auction, CloseWinPanel, FetchItem, CarryItem,
+        BoardTruck, DriveToShop, WalkToCounter, Sell, AwaitCompletion, BoardWonVehicle, DriveWonVehicle,
+        NextLevel, Done
+    };
+    static const char* stageName(Stage s);
+
+    void enter(Stage s);
+    void fail(const std::string& why);
+    void finishMission();
+
+    // One frame of each stage; each returns the next stage or the same one.
+    Stage waitForScene();
+    Stage openOffer();
+    Stage startMission();
+    Stage driveToAuction();
+    Stage auction();
+    Stage closeWinPanel();
+    Stage fetchItem();
+    Stage carryItem();
+    Stage boardTruck();
+    Stage driveToShop();
+    Stage walkToCounter();
+    Stage sell();
+    Stage awaitCompletion();
+    Stage boardWonVehicle();
+    Stage driveWonVehicle();
+    Stage nextLevel();
+
+    // Steering helpers: true once there.
+    bool driveRoute(float dt);
+    bool walkTo(const glm::vec3& target, float radius);
+    engine::GameObject* nextItem() const;
+    engine::GameObject* cargoHolder() const;
+    bool isVehicleMission() const;
+
+    Stage stage_ = Stage::WaitForScene;
+    float stageTime_ = 0.0f;
+    float missionStart_ = 0.0f;
+    float pressCooldown_ = 0.0f;
+    int32_t cashBefore_ = 0;
+    bool soldOnline_ = false;
+    float lastOwnBid_ = -1.0f;
+    const void* scene_ = nullptr;  // the gameplay controller the stages last saw
+    MissionReport current_;
+    std::vector<MissionReport> reports_;
+    PathPilot drivePilot_{PathPilot::Settings{}};
+    PathPilot walkPilot_{PathPilot::Settings{0.9f, 1.2f, 0.0f, 0.0f, 35.0f, 2.5f, 1.6f}};
+    engine::ObjRef target_;
+};
+
+}  // namespace game

@@ -1,0 +1,337 @@
+// The stages of one mission as the autoplay plays it, in the order a player goes
+// through them. Each looks at what the game shows and answers with clicks and axes.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/vehicles/VehicleController.h"
+#include "engine/world/minimap/MinimapRoute.h"
+#include "game/autoplay/AutoPlayer.h"
+#include "game/autoplay/AutoplayControls.h"
+#include "game/autoplay/AutoplayScene.h"
+#include "game/bidding/BiddingsManager.h"
+#include "game/character/CharactorController.h"
+#include "game/flow/OV_GameController.h"
+#include "game/flow/OV_Mission.h"
+#include "game/flow/OV_SaveData.h"
+#include "game/items/Item_Collector.h"
+#include "game/items/MyStoreItem.h"
+#include "game/items/PickableItem.h"
+#include "game/items/StoreEnterZone.h"
+#include "game/items/StoreItemManager.h"
+#include "game/items/Store_Item.h"
+#include "game/vehicles/TruckStatsVehicle.h"
+
+namespace game {
+
+using namespace autoplay;
+
+namespace {
+
+constexpr float kPressGap = 0.35f;  // seconds between clicks, as a quick player manages
+constexpr int32_t kWelcomeCash = 5000;
+
+bool panelShown(const engine::ObjRef& panel) { return shown(panel.get()); }
+
+bool isUnder(const engine::GameObject* object, const engine::GameObject* root) {
+    for (const engine::GameObject* o = object; o; o = o->parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool AutoPlayer::isVehicleMission() const { return current_.layout >= 10; }
+
+AutoPlayer::Stage AutoPlayer::waitForScene() {
+    OV_GameController* c = gc();
+    if (!c || !OV_Mission::instance() || stageTime_ < 1.0f) return Stage::WaitForScene;
+    scene_ = c;
+    // A new player collects the welcome cash in the main menu before the first mission;
+    // the autoplay starts in the town, so it takes that cash here once.
+    OV_SaveData& save = OV_SaveData::Instance();
+    if (save.Coins() < OV_Mission::kStartFee) save.setCoins(save.Coins() + kWelcomeCash);
+    return Stage::OpenOffer;
+}
+
+AutoPlayer::Stage AutoPlayer::openOffer() {
+    if (panelShown(gc()->AuctionHouse)) return Stage::StartMission;
+    if (pressCooldown_ <= 0.0f && click(gc()->AuctionBtn.get())) pressCooldown_ = kPressGap;
+    return Stage::OpenOffer;
+}
+
+AutoPlayer::Stage AutoPlayer::startMission() {
+    OV_Mission* m = OV_Mission::instance();
+    if (m->IsMission && m->CurrentLevelClone && gc()->inCar) {
+        current_.layout = m->lastDrawnLayout();
+        missionStart_ = engine::Time::time();
+        soldOnline_ = false;
+        return Stage::DriveToAuction;
+    }
+    if (pressCooldown_ <= 0.0f && !m->IsMission) {
+        cashBefore_ = OV_SaveData::Instance().Coins();
+        if (click(m->AuctionModeBtn.get())) pressCooldown_ = 1.0f;
+    }
+    return Stage::StartMission;
+}
+
+bool AutoPlayer::driveRoute(float dt) {
+    engine::VehicleController* v = drivenVehicle();
+    engine::MinimapRoute* route = gc()->Route.get();
+    if (!v || !route) return false;
+    const std::vector<glm::vec3>& points = route->points();
+    if (!points.empty() && (points.size() != drivePilot_.path().size() || points.back() != drivePilot_.path().back())) {
+        drivePilot_.setPath(points);
+    }
+    const PathPilot::Pose pose{v->transform().position(), v->forward(), v->speed()};
+    const PathPilot::Controls c = drivePilot_.drive(pose, dt);
+    holdAxes(c.vertical, c.horizontal);
+    return drivePilot_.arrived(pose.position);
+}
+
+bool AutoPlayer::walkTo(const glm::vec3& target, float radius) {
+    engine::GameObject* c = character();
+    if (!c) return false;
+    const glm::vec3 at = c->transform().position();
+    const glm::vec2 d(target.x - at.x, target.z - at.z);
+    if (std::sqrt(d.x * d.x + d.y * d.y) <= radius) {
+        releaseAxes();
+        return true;
+    }
+    if (walkPilot_.path().empty() || walkPilot_.path().back() != target) walkPilot_.setPath({target});
+    const PathPilot::Controls k = walkPilot_.walk(PathPilot::Pose{at, cameraForward(), 0.0f});
+    holdAxes(k.vertical, k.horizontal);
+    return false;
+}
+
+AutoPlayer::Stage AutoPlayer::driveToAuction() {
+    if (gc()->EnterForBiddingBool) return Stage::Auction;
+    driveRoute(engine::Time::unscaledDeltaTime());
+    return Stage::DriveToAuction;
+}
+
+AutoPlayer::Stage AutoPlayer::auction() {
+    if (panelShown(gc()->PlayerWinPanel)) {
+        if (BiddingsManager* bm = BiddingsManager::instance()) {
+            current_.winningBid = bm->currentBid;
+            target_ = bm->CurrentVehicle;
+        }
+        return Stage::CloseWinPanel;
+    }
+    if (panelShown(gc()->PlayerLossPanel)) {
+        fail("lost the auction");
+        return Stage::Done;
+    }
+    BiddingsManager* bm = BiddingsManager::instance();
+    engine::Text* userBid = gc()->UserBid.get();
+    if (!bm || bm->hasEnded() || !userBid || !shown(userBid->gameObject()) || pressCooldown_ > 0.0f) return Stage::Auction;
+    // Leading already: a player does not outbid themselves.
+    const bool leading = !bm->bidders.empty() && bm->currentBid > 0.0f && bm->currentBid == lastOwnBid_;
+    if (leading) return Stage::Auction;
+    if (bm->currentBidForUser <= bm->currentBid) {
+        clickBoundTo("OV_GameController.IncreaseBiddingPrice");
+    } else if (bm->currentBidForUser <= static_cast<float>(OV_SaveData::Instance().Coins()) &&
+               clickBoundTo("OV_GameController.BiddingByUserTps")) {
+        lastOwnBid_ = bm->currentBidForUser;
+    }
+    pressCooldown_ = kPressGap;
+    return Stage::Auction;
+}
+
+AutoPlayer::Stage AutoPlayer::closeWinPanel() {
+    if (!panelShown(gc()->PlayerWinPanel)) return isVehicleMission() ? Stage::BoardWonVehicle : Stage::FetchItem;
+    if (pressCooldown_ <= 0.0f && clickBoundTo("OV_GameController.PickUpItem")) pressCooldown_ = kPressGap;
+    return Stage::CloseWinPanel;
+}
+
+engine::GameObject* AutoPlayer::nextItem() const {
+    const OV_Mission* m = OV_Mission::instance();
+    const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+    engine::GameObject* best = nullptr;
+    float bestDistance = 1e30f;
+    const glm::vec3 at = positionOf(character());
+    for (PickableItem* item : engine::Runtime::current().findObjectsOfType<PickableItem>()) {
+        engine::GameObject* o = item->gameObject();
+        if (o->tag() != "Pickables" || !isUnder(o, layout)) continue;
+        const float d = glm::length(positionOf(o) - at);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = o;
+        }
+    }
+    return best;
+}
+
+AutoPlayer::Stage AutoPlayer::fetchItem() {
+    Item_Collector* collector = Item_Collector::instance();
+    if (!collector) return Stage::FetchItem;
+    if (collector->heldItem()) return Stage::CarryItem;
+    engine::GameObject* item = nextItem();
+    if (!item) return Stage::BoardTruck;  // all five are in the truck
+    if (collector->detectedItem().get() == item && pressCooldown_ <= 0.0f) {
+        releaseAxes();
+        if (click(collector->collectButton.get())) pressCooldown_ = kPressGap;
+        return Stage::FetchItem;
+    }
+    // Walk right up to it: the character looks where it walks, and so does its pickup ray.
+    walkTo(positionOf(item), 0.6f);
+    return Stage::FetchItem;
+}
+
+engine::GameObject* AutoPlayer::cargoHolder() const {
+    engine::GameObject* truck = gc()->LastActivePlayerTruck.get();
+    if (!truck && !gc()->players.empty()) truck = gc()->players[0].get();
+    auto* stats = truck ? truck->getComponent<TruckStatsVehicle>() : nullptr;
+    return stats ? stats->ItemsInTruck.get() : nullptr;
+}
+
+AutoPlayer::Stage AutoPlayer::carryItem() {
+    Item_Collector* collector = Item_Collector::instance();
+    if (!collector->heldItem()) return Stage::FetchItem;
+    engine::GameObject* holder = cargoHolder();
+    if (!holder) {
+        fail("the truck has no cargo holder");
+        return Stage::Done;
+    }
+    if (collector->dropTarget() && shown(collector->dropButton ? collector->dropButton->gameObject() : nullptr) &&
+        pressCooldown_ <= 0.0f) {
+        releaseAxes();
+        if (click(collector->dropButton.get())) pressCooldown_ = kPressGap;
+        return Stage::CarryItem;
+    }
+    walkTo(positionOf(holder), 0.8f);
+    return Stage::CarryItem;
+}
+
+AutoPlayer::Stage AutoPlayer::boardTruck() {
+    if (gc()->inCar) return Stage::DriveToShop;
+    CharactorController* walker = CharactorController::instance();
+    if (walker && shown(walker->EnterBtn.get()) && pressCooldown_ <= 0.0f) {
+        releaseAxes();
+        if (click(walker->EnterBtn.get())) pressCooldown_ = kPressGap;
+        return Stage::BoardTruck;
+    }
+    engine::GameObject* truck = gc()->LastActivePlayerTruck.get();
+    auto* stats = truck ? truck->getComponent<TruckStatsVehicle>() : nullptr;
+    engine::GameObject* zone = stats && stats->TPSEnterZone ? stats->TPSEnterZone.get() : truck;
+    walkTo(positionOf(zone), 0.5f);
+    return Stage::BoardTruck;
+}
+
+AutoPlayer::Stage AutoPlayer::driveToShop() {
+    // The pawn shop's parking zone takes the player out of the truck.
+    if (!gc()->inCar) return Stage::WalkToCounter;
+    if (driveRoute(engine::Time::unscaledDeltaTime())) {
+        engine::VehicleController* v = drivenVehicle();
+        if (v && std::abs(v->speed()) < 5.0f && pressCooldown_ <= 0.0f && click(gc()->TruckExitBtn.get())) {
+            pressCooldown_ = 1.0f;
+        }
+    }
+    return Stage::DriveToShop;
+}
+
+AutoPlayer::Stage AutoPlayer::walkToCounter() {
+    if (panelShown(gc()->Game_Elements.ItemStorePanel) || panelShown(gc()->Game_Elements.ItemStorePanelOnline)) {
+        return Stage::Sell;
+    }
+    StoreEnterZone* zone = StoreEnterZone::Instance();
+    Item_Collector* collector = Item_Collector::instance();
+    if (pressCooldown_ <= 0.0f) {
+        if ((zone && click(zone->SellBtn.get())) || (collector && click(collector->sellBtn.get()))) {
+            releaseAxes();
+            pressCooldown_ = kPressGap;
+            return Stage::WalkToCounter;
+        }
+    }
+    engine::GameObject* keeper = zone && zone->ShopKeper ? zone->ShopKeper.get() : nullptr;
+    if (keeper) walkTo(positionOf(keeper), 1.5f);
+    else if (zone) walkTo(positionOf(zone->gameObject()), 0.8f);
+    return Stage::WalkToCounter;
+}
+
+AutoPlayer::Stage AutoPlayer::sell() {
+    if (panelShown(gc()->Game_Elements.LevelComplete) || panelShown(gc()->Game_Elements.levelCompleteText)) {
+        return Stage::AwaitCompletion;
+    }
+    StoreItemManager* shop = StoreItemManager::instance();
+    if (!shop || pressCooldown_ > 0.0f) return Stage::Sell;
+    pressCooldown_ = kPressGap;
+    // One item goes on the timed online sale, the rest over the counter.
+    if (!soldOnline_) {
+        if (!panelShown(gc()->Game_Elements.ItemStorePanelOnline)) {
+            click(gc()->OnlineSellBtn.get());
+            return Stage::Sell;
+        }
+        for (const engine::Ref<Store_Item>& entry : shop->ItemsScriptOnline) {
+            if (entry && shown(entry->gameObject()) && !entry->isSelling() && click(entry->sellButton.get())) {
+                soldOnline_ = true;
+                return Stage::Sell;
+            }
+        }
+        return Stage::Sell;
+    }
+    if (!panelShown(gc()->Game_Elements.ItemStorePanel)) {
+        clickBoundTo("OV_GameController.SellStoreOpenBtn");
+        return Stage::Sell;
+    }
+    for (size_t i = 0; i < shop->AllItemsScript.size() && i < shop->SellButtons.size(); ++i) {
+        const engine::Ref<MyStoreItem>& entry = shop->AllItemsScript[i];
+        if (entry && shown(entry->gameObject()) && click(shop->SellButtons[i].get())) return Stage::Sell;
+    }
+    // Nothing left at the counter: the online sale finishes by itself and completes the level.
+    return Stage::Sell;
+}
+
+AutoPlayer::Stage AutoPlayer::awaitCompletion() {
+    if (!panelShown(gc()->Game_Elements.LevelComplete)) return Stage::AwaitCompletion;
+    current_.completed = true;
+    current_.result = "completed";
+    finishMission();
+    if (static_cast<int32_t>(reports_.size()) >= missions) return Stage::Done;
+    if (pressCooldown_ <= 0.0f) clickBoundTo("OV_GameController.NextBtn");
+    return Stage::NextLevel;
+}
+
+AutoPlayer::Stage AutoPlayer::nextLevel() {
+    OV_GameController* c = gc();
+    if (c && c != scene_) return Stage::WaitForScene;
+    if (c && stageTime_ > 2.0f && pressCooldown_ <= 0.0f) {
+        // The click may have come before the panel's button was usable: try again.
+        clickBoundTo("OV_GameController.NextBtn");
+        pressCooldown_ = 2.0f;
+    }
+    return Stage::NextLevel;
+}
+
+AutoPlayer::Stage AutoPlayer::boardWonVehicle() {
+    if (gc()->inCar) return Stage::DriveWonVehicle;
+    CharactorController* walker = CharactorController::instance();
+    if (walker && shown(walker->EnterBtn.get()) && pressCooldown_ <= 0.0f) {
+        releaseAxes();
+        if (click(walker->EnterBtn.get())) pressCooldown_ = kPressGap;
+        return Stage::BoardWonVehicle;
+    }
+    engine::GameObject* vehicle = target_.get();
+    if (!vehicle) {
+        fail("the won vehicle is gone");
+        return Stage::Done;
+    }
+    auto* stats = vehicle->getComponent<TruckStatsVehicle>();
+    engine::GameObject* zone = stats && stats->TPSEnterZone ? stats->TPSEnterZone.get() : vehicle;
+    walkTo(positionOf(zone), 0.5f);
+    return Stage::BoardWonVehicle;
+}
+
+AutoPlayer::Stage AutoPlayer::driveWonVehicle() {
+    if (panelShown(gc()->Game_Elements.LevelComplete) || panelShown(gc()->Game_Elements.levelCompleteText)) {
+        return Stage::AwaitCompletion;
+    }
+    driveRoute(engine::Time::unscaledDeltaTime());
+    return Stage::DriveWonVehicle;
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/autoplay/AutoplayControls.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+
+namespace game::autoplay {
+
+bool shown(const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy(); }
+
+bool click(engine::Button* button) {
+    return button != nullptr && shown(button->gameObject()) && button->press();
+}
+
+bool click(engine::GameObject* buttonObject) {
+    return buttonObject != nullptr && click(buttonObject->getComponent<engine::Button>());
+}
+
+bool clickBoundTo(std::string_view method) {
+    for (engine::Button* b : engine::Runtime::current().findObjectsOfType<engine::Button>()) {
+        if (!shown(b->gameObject())) continue;
+        for (const engine::Binding& binding : b->onClick.persistent) {
+            if (binding.method == method && click(b)) return true;
+        }
+    }
+    return false;
+}
+
+void holdAxes(float vertical, float horizontal) {
+    engine::Input& input = engine::Input::current();
+    input.holdAxis("Vertical", vertical);
+    input.holdAxis("Horizontal", horizontal);
+}
+
+void releaseAxes() {
+    engine::Input& input = engine::Input::current();
+    input.releaseAxis("Vertical");
+    input.releaseAxis("Horizontal");
+}
+
+glm::vec3 positionOf(const engine::GameObject* object) {
+    return object ? object->transform().position() : glm::vec3(0.0f);
+}
+
+}  // namespace game::autoplay

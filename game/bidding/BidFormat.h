@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+// How the auction writes its numbers on screen.
+class BidFormat {
+public:
+    // "$" and the amount in general format: no thousands separator, whole amounts
+    // without decimals ($1250), fractions as needed ($250.5).
+    static std::string money(float amount);
+    // The amount alone, in the same format.
+    static std::string number(float amount);
+    // At least two digits: 1 → "01".
+    static std::string twoDigits(int value);
+    // Remaining seconds rounded up: 7.2 → "8 sec"; never below "0 sec".
+    static std::string seconds(float remaining);
+};
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the auction components with the engine registry.
+void registerBiddingTypes();
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Routine.h"
+#include "engine/media/Animator.h"
+#include "game/bidding/Bidder.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class OV_GameController;
+
+// The auction of one mission layout against computer bidders: intro, opening bid by
+// bidder 0, turns in circular order among those whose limit is above the highest bid,
+// bid windows in which the player may outbid, the final countdown, the end with its
+// animations and sounds, and the result panel. A win charges the whole-number part of
+// the bid once, at the end.
+//
+// It runs as routines on game time (a paused game freezes the auction). At most one
+// computer decision and one player turn timer run at a time; the final pointer and
+// countdown are not tracked, so a late player bid may start a second one: the first to
+// finish ends the auction, and bids after that moment no longer count.
+//
+// The running auction is published through instance() from awake until destruction.
+// Its displays are the gameplay controller's HUD fields; every one is optional.
+class BiddingsManager : public engine::Component {
+public:
+    static BiddingsManager* instance();
+
+    std::vector<Bidder> bidders;  // turn order; 0 opens, 3 is the player
+    float bidTimerDuration = 8.0f;
+    float currentBid = 0.0f;
+    float currentBidForUser = 0.0f;  // what pressing Bid offers
+    Bidder highestBidder;            // a copy of the leader's entry, for display and scripts
+    int32_t currentBidderIndex = 0;
+    std::vector<engine::ObjRef> BidderPeople;
+    engine::ObjRef ItemsForPickUp;
+    engine::ObjRef AnimatedCamera;
+    engine::ObjRef BiddingCamera;
+    engine::ObjRef BiddingCameraTarget;
+    engine::ObjRef EnterForBidding;
+    engine::ObjRef EnterForBiddingTps;
+    int32_t totalNumberofItem = 0;  // kept for scenes that set it; nothing reads it
+    std::vector<engine::Ref<engine::Animator>> IdleAndClaps;
+    engine::Ref<engine::Animator> HeadOfBidding;
+    std::vector<engine::ObjRef> UpperCameraTarget;
+    int32_t Counter = 1;
+    engine::ObjRef CurrentVehicle;
+    engine::ObjRef TankParkingTransform;
+    engine::RoutineHandle bidTimerRoutine;
+    engine::RoutineHandle currentNPCRoutine;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // The player's Bid control: offers currentBidForUser.
+    void BiddingByUser();
+    // Bids the current bidder's limit for it; not bound in the game's scenes.
+    void PlayerBid();
+    void OffMesg();
+    void ShowResultMessageTrue();
+    void ShowResultMessageFalse();
+
+    // Index of the leader in `bidders`, -1 before the opening bid.
+    int leaderIndex() const { return leader_; }
+    bool hasEnded() const { return ended_; }
+    // The hammer has fallen: the final countdown reached zero and bids no longer count.
+    bool biddingClosed() const { return closed_; }
+    bool bidTimerRunning() const { return static_cast<bool>(bidTimerRoutine); }
+    bool npcRoutineRunning() const { return static_cast<bool>(currentNPCRoutine); }
+
+    static void reflect(engine::TypeBuilder<BiddingsManager>& b);
+
+private:
+    // The three countdowns differ only in when the auctioneer calls "one" and "two".
+    struct Calls {
+        float first;
+        float second;
+        const char* secondWord;
+        bool hideBidPanelAtSecond;
+    };
+
+    engine::Routine StartAuctionAfterDelay(float delay);
+    void StartAuction();
+    void ResetAllBiddersBidAnimation();
+    engine::Routine ShowFirstBid();
+    void NextTurn();
+    // Gives the turn to the current bidder; false when a computer bidder passes at once.
+    bool giveTurn();
+    void StartBidTimer();
+    engine::Routine DelayedNPCBid(int npcIndex, float next);
+    void AdvanceTurn();
+    void Vibrate();
+    engine::Routine FinalPointerBeforeEnd();
+    engine::Routine BidTimer();
+    engine::Routine EndAuctionAfterDelay(float delay);
+    void PeopleClaps();
+    void OtherBidders();
+    void EndAuction();
+    void ShowResultMessage(bool playerWon);
+    void ShowPath();
+    void ShowNPCBid(int index, const std::string& message);
+    engine::Routine HideTextAfterDelay(engine::Ref<engine::Text> label, float delay);
+    engine::Routine ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay);
+
+    // One frame of a countdown: time, slider, label and the auctioneer's calls.
+    void countdownFrame(float& remaining, float length, const Calls& calls, bool& calledFirst, bool& calledSecond);
+    void setLeader(int index);
+    void playBidAnimation(Bidder& bidder, float resetAfter);
+    void showBidCounter();
+    void showHighestBid();
+    void cameraTo(engine::GameObject* spot);
+    void cameraToOverview();
+    void faceBidder(const Bidder& bidder);
+    void speak(const std::string& line, bool female);
+    void speakAt(const std::string& line, bool female, float rate, float pitch);
+    void speakAtRate(const std::string& line, bool female, float rate);
+    void normalVoice();
+    std::string currentBidInWords() const;
+    std::string playerName() const;
+    OV_GameController* hud() const;
+
+    int leader_ = -1;
+    bool ended_ = false;
+    bool closed_ = false;
+    bool shownResult_ = false;
+};
+
+}  // namespace game

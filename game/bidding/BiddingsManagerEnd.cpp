@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Text.h"
+#include "engine/world/minimap/MinimapRoute.h"
+#include "game/bidding/BidFormat.h"
+#include "game/bidding/BiddingsManager.h"
+#include "game/bidding/NumberToWords.h"
+#include "game/bidding/SceneToggle.h"
+#include "game/flow/OV_GameController.h"
+#include "game/flow/OV_Mission.h"
+#include "game/flow/OV_SaveData.h"
+#include "game/flow/StoreKeys.h"
+
+// The end of the auction: winner and losers, the charge of a won bid, the result panel
+// and, for a won vehicle, the route to its parking place.
+
+namespace game {
+
+void BiddingsManager::EndAuction() {
+    if (ended_) return;
+    ended_ = true;
+    closed_ = true;
+    OV_GameController* gc = hud();
+    if (gc) SceneToggle::set(gc->AimToObjects, true);
+    engine::log::info("Auction ended. Highest bid: {} by {}", BidFormat::money(currentBid),
+                      leader_ >= 0 ? highestBidder.Name : std::string("nobody"));
+    if (leader_ >= 0) {
+        OtherBidders();
+        Bidder& winner = bidders[static_cast<size_t>(leader_)];
+        if (winner.animator) {
+            winner.animator->setBool("defeat", false);
+            winner.animator->setBool("winner", true);
+        }
+        if (winner.Emojies) winner.Emojies->showOneOf(4, 7);
+        faceBidder(winner);
+        if (HeadOfBidding) HeadOfBidding->setBool("winningPointing", true);
+        PeopleClaps();
+        if (gc) SceneToggle::set(gc->UserBid, false);
+        invoke("ShowResultMessageTrue", 3.0f);
+        if (winner.IsPlayer) {
+            if (gc && gc->ClappingSound) gc->ClappingSound->play();
+            // Only the whole-number part is charged, and cash is a 32-bit balance.
+            const int64_t charge = WholePartOfBid(currentBid);
+            auto& wallet = OV_SaveData::Instance();
+            const int64_t left = std::clamp<int64_t>(static_cast<int64_t>(wallet.Coins()) - charge,
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max());
+            wallet.setCoins(static_cast<int32_t>(left));
+            const size_t clip = static_cast<size_t>(engine::random().range(5, 13));
+            if (gc && clip < gc->BiddingTimeSounds.size() && gc->BiddingTimeSounds[clip]) {
+                gc->BiddingTimeSounds[clip]->play();
+            }
+        } else {
+            if (gc && gc->LossSound) gc->LossSound->play();
+            if (gc && gc->BiddingTimeSounds.size() > 4 && gc->BiddingTimeSounds[4]) gc->BiddingTimeSounds[4]->play();
+        }
+    } else {
+        if (gc) SceneToggle::set(gc->UserBid, false);
+        invoke("ShowResultMessageFalse", 3.0f);
+    }
+    // Every pending decision, timer and reset ends here; the flags just set stay.
+    stopAllRoutines();
+    bidTimerRoutine = {};
+    currentNPCRoutine = {};
+}
+
+void BiddingsManager::OtherBidders() {
+    for (size_t i = 0; i < bidders.size(); ++i) {
+        if (static_cast<int>(i) == leader_) continue;
+        Bidder& b = bidders[i];
+        if (b.animator) b.animator->setBool("defeat", true);
+        if (b.Emojies) b.Emojies->showOneOf(0, 3);
+    }
+}
+
+void BiddingsManager::PeopleClaps() {
+    for (auto& audience : IdleAndClaps) {
+        if (audience) audience->setBool("claps", true);
+    }
+}
+
+void BiddingsManager::ShowResultMessageTrue() {
+    const bool playerWon = leader_ >= 0 && bidders[static_cast<size_t>(leader_)].IsPlayer;
+    ShowResultMessage(playerWon);
+}
+
+void BiddingsManager::ShowResultMessageFalse() { ShowResultMessage(false); }
+
+void BiddingsManager::ShowResultMessage(bool playerWon) {
+    // The result belongs to one auction; a second call (a scene binding, a script)
+    // must not free the mission twice or show both panels.
+    if (shownResult_) return;
+    shownResult_ = true;
+    OV_GameController* gc = hud();
+    if (gc) {
+        SceneToggle::set(gc->timerContainer, false);
+        SceneToggle::set(gc->TpsCanvas, true);
+        SceneToggle::set(gc->TPSCharacter, true);
+        SceneToggle::set(gc->TpsCam, true);
+        SceneToggle::set(gc->highestBidTextParent, false);
+        SceneToggle::set(gc->UserBid, false);
+    }
+    if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
+    SceneToggle::set(BiddingCamera, false);
+    auto setRow = [](const engine::Ref<engine::Text>& row, float amount) {
+        if (row) row->setText(BidFormat::money(amount));
+    };
+    if (playerWon) {
+        SceneToggle::set(ItemsForPickUp, true);
+        if (gc) {
+            // The other bidders' figures on the panels are fixed offsets, not their limits.
+            setRow(gc->bidInfoTextLossOther1, currentBidForUser - 98.0f);
+            setRow(gc->bidInfoTextLossOther2, currentBidForUser - 161.0f);
+            SceneToggle::set(gc->PlayerWinPanel, true);
+        }
+        ShowPath();
+    } else {
+        SceneToggle::set(ItemsForPickUp, false);
+        if (gc) {
+            SceneToggle::set(gc->PlayerLossPanel, true);
+            setRow(gc->bidInfoTextLossFemale, currentBid - 115.0f);
+            setRow(gc->bidInfoTextLoss, currentBid - 95.0f);
+            setRow(gc->PlayerbidInfoTextLoss, currentBid - 132.0f);
+            setRow(leader_ >= 0 && highestBidder.IsFemale ? gc->bidInfoTextLossFemale : gc->bidInfoTextLoss,
+                   currentBid);
+            gc->ObjectFalseOnBiddingLoss();
+        }
+        if (OV_Mission* mission = OV_Mission::instance()) mission->IsMission = false;
+    }
+    if (gc) gc->ShowMB();
+}
+
+void BiddingsManager::ShowPath() {
+    if (keys::read(keys::randomMission) < 10) return;
+    OV_GameController* gc = hud();
+    if (!gc) return;
+    SceneToggle::set(gc->LastActivePlayerTruck, false);
+    if (gc->Route) {
+        gc->Route->setDestination(TankParkingTransform.get());
+        gc->Route->setStart(CurrentVehicle.get());
+        gc->Route->startComputingAndShowing();
+    }
+    SceneToggle::set(TankParkingTransform, true);
+    for (auto& p : gc->players) SceneToggle::set(p, false);
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/bidding/BidFormat.h"
+#include "game/bidding/BidTurnOrder.h"
+#include "game/bidding/BiddingsManager.h"
+#include "game/bidding/SceneToggle.h"
+#include "game/flow/OV_GameController.h"
+
+// The timed parts of the auction: the intro, the opening bid, a computer bidder's
+// window and bid, the player's turn timer, the final pointer and the final countdown.
+// All of them wait on game time.
+
+namespace game {
+
+using engine::NextFrame;
+using engine::WaitSeconds;
+
+namespace {
+
+void playAuctioneer(OV_GameController* gc, size_t index) {
+    if (!gc || index >= gc->BiddingTimeSounds.size()) return;
+    if (auto* s = gc->BiddingTimeSounds[index].get()) s->play();
+}
+
+}  // namespace
+
+engine::Routine BiddingsManager::StartAuctionAfterDelay(float delay) {
+    co_await WaitSeconds{4.0f};
+    playAuctioneer(hud(), 1);
+    co_await WaitSeconds{2.0f};
+    playAuctioneer(hud(), 2);
+    co_await WaitSeconds{2.0f};
+    SceneToggle::set(BiddingCamera, true);
+    SceneToggle::set(AnimatedCamera, false);
+    if (!bidders.empty()) faceBidder(bidders[0]);
+    co_await WaitSeconds{1.0f};
+    speak("Let\u2019s start the action, who is our first brave bidder?", true);
+    co_await WaitSeconds{2.0f};
+    co_await WaitSeconds{delay};
+    StartAuction();
+}
+
+engine::Routine BiddingsManager::ShowFirstBid() {
+    cameraTo(bidders[0].CameraTransform.get());
+    co_await WaitSeconds{3.0f};
+    playBidAnimation(bidders[0], 3.0f);
+    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
+    if (OV_GameController* gc = hud()) {
+        if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
+        showHighestBid();
+        SceneToggle::set(gc->bidInfoText, true);
+        SceneToggle::set(gc->UserBid, true);
+        SceneToggle::set(gc->highestBidTextParent, true);
+    }
+    ShowNPCBid(0, currentBidInWords() + "$");
+    showBidCounter();
+    co_await WaitSeconds{1.0f};
+    AdvanceTurn();
+    co_await WaitSeconds{3.0f};
+    cameraToOverview();
+}
+
+void BiddingsManager::countdownFrame(float& remaining, float length, const Calls& calls, bool& calledFirst,
+                                     bool& calledSecond) {
+    remaining -= engine::Time::deltaTime();
+    OV_GameController* gc = hud();
+    if (gc) {
+        if (gc->SlidertimerBar) gc->SlidertimerBar->setValue(length > 0.0f ? remaining / length : 0.0f);
+        if (gc->timerText) gc->timerText->setText(BidFormat::seconds(remaining));
+    }
+    if (!calledFirst && remaining <= calls.first) {
+        calledFirst = true;
+        speakAt(currentBidInWords() + "$ one", true, 1.5f, 0.0f);
+    }
+    if (!calledSecond && remaining <= calls.second) {
+        calledSecond = true;
+        speakAt(currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
+        normalVoice();
+        if (calls.hideBidPanelAtSecond && gc) SceneToggle::set(gc->UserBid, false);
+    }
+}
+
+engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
+    if (OV_GameController* gc = hud()) {
+        SceneToggle::set(gc->UserBid, true);
+        SceneToggle::set(gc->timerContainer, true);
+    }
+    static constexpr Calls windowCalls{5.0f, 1.5f, "Two", true};
+    float t = bidTimerDuration;
+    bool first = false, second = false;
+    while (t > 0.0f) {
+        countdownFrame(t, bidTimerDuration, windowCalls, first, second);
+        co_await NextFrame{};
+    }
+    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    faceBidder(bidders[static_cast<size_t>(npcIndex)]);
+    cameraTo(bidders[static_cast<size_t>(npcIndex)].CameraTransform.get());
+    co_await WaitSeconds{2.5f};
+
+    Bidder& bidder = bidders[static_cast<size_t>(npcIndex)];
+    playBidAnimation(bidder, 2.0f);
+    currentBid = next;
+    setLeader(npcIndex);
+    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 30));
+    if (OV_GameController* gc = hud(); gc && gc->bidInfoText) {
+        gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
+    }
+    showHighestBid();
+    ShowNPCBid(0, currentBidInWords() + "$");
+    showBidCounter();
+    co_await WaitSeconds{2.0f};
+
+    // This routine is done: the next turn must not find it as the one to stop. The
+    // overview comes first so a final pointer started by the next turn keeps its spot.
+    currentNPCRoutine = {};
+    cameraToOverview();
+    AdvanceTurn();
+}
+
+engine::Routine BiddingsManager::BidTimer() {
+    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, true);
+    static constexpr Calls playerCalls{6.0f, 3.0f, "two", false};
+    float t = bidTimerDuration;
+    bool first = false, second = false;
+    while (t > 0.0f) {
+        countdownFrame(t, bidTimerDuration, playerCalls, first, second);
+        co_await NextFrame{};
+    }
+    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    engine::log::info("Player ran out of time and did not bid.");
+    bidTimerRoutine = {};
+    AdvanceTurn();
+}
+
+engine::Routine BiddingsManager::FinalPointerBeforeEnd() {
+    const int player = BidTurnOrder::playerIndex(bidders);
+    if (player >= 0) {
+        cameraTo(BiddingCameraTarget.get());
+        faceBidder(bidders[static_cast<size_t>(player)]);
+        co_await WaitSeconds{5.0f};
+        cameraTo(bidders[static_cast<size_t>(player)].CameraTransform.get());
+        co_await WaitSeconds{2.5f};
+    }
+    co_await EndAuctionAfterDelay(bidTimerDuration);
+}
+
+engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
+    if (OV_GameController* gc = hud()) {
+        SceneToggle::set(gc->timerContainer, true);
+        SceneToggle::set(gc->UserBid, true);
+    }
+    static constexpr Calls finalCalls{5.0f, 3.0f, "two", false};
+    float t = delay;
+    bool first = false, second = false;
+    while (t > 0.0f) {
+        // Another final countdown already brought the hammer down.
+        if (closed_) co_return;
+        countdownFrame(t, delay, finalCalls, first, second);
+        co_await NextFrame{};
+    }
+    if (closed_) co_return;
+    // The hammer falls: the leader of this moment wins, so the Bid control goes away
+    // and later bids are refused rather than changing the winner just announced.
+    closed_ = true;
+    if (OV_GameController* gc = hud()) {
+        SceneToggle::set(gc->timerContainer, false);
+        SceneToggle::set(gc->UserBid, false);
+    }
+    cameraToOverview();
+    const std::string winner = leader_ >= 0 ? highestBidder.Name : std::string("nobody");
+    speakAt(currentBidInWords() + "$ 3! all of the object is your's " + winner, true, 1.5f, 0.0f);
+    normalVoice();
+    co_await WaitSeconds{4.0f};
+    EndAuction();
+}
+
+}  // namespace game

@@ -1,0 +1,147 @@
+#include "game/bidding/EnterForBidding.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/media/Animator.h"
+#include "engine/media/Narrator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicles/VehicleController.h"
+#include "engine/vehicles/VehicleSceneManager.h"
+#include "engine/world/minimap/MinimapSystem.h"
+#include "game/flow/OV_GameController.h"
+#include "game/vehicles/TruckStatsVehicle.h"
+
+namespace game {
+
+namespace {
+void setShown(const engine::ObjRef& o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+// Parks a vehicle still: the drag holds it and its box no longer bumps into the garage.
+void holdStill(engine::GameObject* vehicle) {
+    if (!vehicle) return;
+    if (auto* body = vehicle->getComponent<engine::Rigidbody>()) body->setDrag(5.0f);
+    if (auto* box = vehicle->getComponent<engine::BoxCollider>()) box->setEnabled(false);
+}
+
+void moveTo(engine::GameObject* o, const engine::GameObject* place) {
+    if (!o || !place) return;
+    const glm::vec3 p = place->transform().position();
+    const glm::quat r = place->transform().rotation();
+    o->transform().setPositionAndRotation(p, r);
+    if (auto* body = o->getComponent<engine::Rigidbody>()) {
+        body->setPosition(p);
+        body->setRotation(r);
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
+    }
+}
+}  // namespace
+
+void EnterForBidding::start() { invoke("AddMiniItem", 1.0f); }
+
+void EnterForBidding::AddMiniItem() {
+    if (ThisBiddingObject) engine::MinimapSystem::current().setHighlighted(ThisBiddingObject.get(), true);
+}
+
+bool EnterForBidding::layoutArriving() const {
+    for (const auto* zone : gameObject()->root()->getComponentsInChildren<EnterForBidding>(true)) {
+        if (zone->arriving_) return true;
+    }
+    return false;
+}
+
+void EnterForBidding::onTriggerEnter(engine::Collider& other) {
+    const engine::GameObject* who = other.gameObject();
+    const bool byTruck = who->compareTag("PlayerVehicle");
+    if (!byTruck && !who->compareTag("Player")) return;
+    // The character leaving the truck, or a second zone of the same layout, must not
+    // start the sequence again while it runs.
+    if (layoutArriving()) return;
+    arriving_ = true;
+    OV_GameController* gc = OV_GameController::instance();
+    if (gc) gc->EnterForBiddingBool = true;
+    startRoutine(arrival(byTruck));
+    if (gc) {
+        setShown(gc->MobileBtn, false);
+        setShown(gc->InstructionPanel, false);
+        if (gc->Route) gc->Route->stopAndHide();
+    }
+}
+
+engine::Routine EnterForBidding::arrival(bool byTruck) {
+    OV_GameController* gc = OV_GameController::instance();
+    if (gc) setShown(gc->TransitionPanel, true);
+    engine::VehicleController* active = engine::VehicleSceneManager::current().activePlayerVehicle();
+    engine::ObjRef truck = byTruck ? engine::ObjRef(active ? active->gameObject() : nullptr)
+                                   : (gc ? gc->LastActivePlayerTruck : engine::ObjRef());
+    holdStill(truck);
+    if (!byTruck && truck) {
+        if (const auto* stats = truck->getComponent<TruckStatsVehicle>(); stats && stats->TPSEnterZone) {
+            stats->TPSEnterZone->setActive(false);
+        }
+    }
+    co_await engine::WaitSeconds(1.05f);
+
+    gc = OV_GameController::instance();
+    moveTo(truck, TruckTransform);
+    if (byTruck && gc) gc->ExitAfterAd();
+    setShown(BiddingObject, false);
+    setShown(OtherParticle, false);
+    if (gc) {
+        moveTo(gc->TPSCharacter, TPSTransform);
+        if (gc->Route) gc->Route->setDestination(gc->TPSCharacter);
+        setShown(gc->TpsCanvas, false);
+        const auto door = static_cast<size_t>(doorNumberForOpen);
+        if (doorNumberForOpen >= 0 && door < gc->BidPointDoors.size() && gc->BidPointDoors[door]) {
+            if (auto* anim = gc->BidPointDoors[door]->getComponent<engine::Animator>()) anim->setBool("OpenOne", true);
+        }
+    }
+    setShown(Camera, true);
+    if (gc) {
+        setShown(gc->TpsCam, false);
+        setShown(gc->TPSCharacter, false);
+    }
+    co_await engine::WaitSeconds(1.0f);
+
+    gc = OV_GameController::instance();
+    if (gc) setShown(gc->TransitionPanel, false);
+    co_await engine::WaitSeconds(5.0f);
+
+    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
+    narrator.setLine("Check out all the objects for bidding, make your offer, and win the auction!");
+    narrator.speakFemale();
+    co_await engine::WaitSeconds(6.0f);
+
+    gc = OV_GameController::instance();
+    if (gc) setShown(gc->TransitionPanel, true);
+    co_await engine::WaitSeconds(1.05f);
+
+    setShown(BiddingCamera, true);
+    setShown(Camera, false);
+    // The auction's start hides this zone, which ends this routine here.
+    setShown(BiddingManager, true);
+    co_await engine::WaitSeconds(1.05f);
+
+    gc = OV_GameController::instance();
+    if (gc) setShown(gc->TransitionPanel, false);
+}
+
+void EnterForBidding::reflect(engine::TypeBuilder<EnterForBidding>& b) {
+    b.field("Camera", &EnterForBidding::Camera)
+        .field("BiddingCamera", &EnterForBidding::BiddingCamera)
+        .field("BiddingManager", &EnterForBidding::BiddingManager)
+        .field("BiddingObject", &EnterForBidding::BiddingObject)
+        .field("ThisBiddingObject", &EnterForBidding::ThisBiddingObject)
+        .field("doorNumberForOpen", &EnterForBidding::doorNumberForOpen)
+        .field("TPSTransform", &EnterForBidding::TPSTransform)
+        .field("TruckTransform", &EnterForBidding::TruckTransform)
+        .field("OtherParticle", &EnterForBidding::OtherParticle)
+        .readOnly("arriving", &EnterForBidding::arriving)
+        .op("AddMiniItem", &EnterForBidding::AddMiniItem);
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+// An orbit camera around `targetObject`, turned by the mouse-style axes, zoomed by the
+// scroll wheel (and by dragging with the middle button while Left Alt and Left Control
+// are held). Pitch stays within yMinLimit..yMaxLimit and the distance within
+// minDistance..maxDistance.
+class CameraRotate : public engine::Component {
+public:
+    engine::ObjRef targetObject;
+    glm::vec3 targetOffset{0.0f};
+    float averageDistance = 5.0f;
+    float maxDistance = 20.0f;
+    float minDistance = 0.6f;
+    float xSpeed = 200.0f;
+    float ySpeed = 200.0f;
+    int32_t yMinLimit = -80;
+    int32_t yMaxLimit = 80;
+    int32_t zoomSpeed = 40;
+    float panSpeed = 0.3f;
+    float zoomDampening = 5.0f;
+    float rotateOnOff = 1.0f;
+
+    void start() override;
+    void onEnable() override;
+    void lateUpdate() override;
+
+    void Init();
+
+    float pitch() const { return yDeg; }
+    float yaw() const { return xDeg; }
+    float distance() const { return currentDistance; }
+    float wantedDistance() const { return desiredDistance; }
+
+    // Brings an angle beyond ±360 back by a turn, then keeps it within the limits.
+    static float ClampAngle(float angle, float min, float max);
+
+    static void reflect(engine::TypeBuilder<CameraRotate>& b);
+
+private:
+    float xDeg = 0.0f;
+    float yDeg = 0.0f;
+    float currentDistance = 5.0f;
+    float desiredDistance = 5.0f;
+    glm::quat currentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat desiredRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 position{0.0f};
+    float idleTimer = 0.0f;
+    float idleSmooth = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+// Riding the motorbike.
+#include "game/flow/OV_GameController.h"
+
+#include "engine/vehicles/MotorbikeController.h"
+#include "game/flow/GameControllerLinks.h"
+#include "game/flow/GameControllerShow.h"
+#include "game/flow/GameControllerViews.h"
+#include "game/services/Analytics.h"
+
+namespace game {
+
+void OV_GameController::EnterInMotorCycle() {
+    const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Motorbike);
+    if (parts.body) {
+        gcviews::setTrafficCamera(*this, BikeCam.get());
+        gcshow::set(BikeCanvas, true);
+        gcshow::set(BikeFollowCamera, true);
+        gcshow::set(RccCanvas, false);
+        gcshow::set(Rcc_cam, false);
+        gcshow::set(TpsCam, false);
+        gcshow::set(TpsCanvas, false);
+        OnBike = true;
+        CurrentActiveBike.reset(parts.body);
+        if (auto* bike = parts.body->getComponent<engine::MotorbikeController>()) bike->setCanControl(true);
+        gclinks::setBikeRider(parts.body, true);
+        gclinks::showBikeEntryZone(parts.body, false);
+        gclinks::setActiveBike(parts.body);
+        gclinks::hideEnterButton(gclinks::Body::Motorbike);
+        gcviews::showMinimap(BikeMiniMap);
+        DeActiveChar();
+        gcviews::setMarkers(BikeCamMini.get(), BikeCamMini.get());
+        gcviews::setRouteStart(*this, parts.body);
+        gclinks::hideEnterButtons();
+    }
+    ShowIntAd();
+    Analytics::LogEvent("GP_Bike_Enter_Free_Btn");
+}
+
+void OV_GameController::ExitFromMotorCycle() {
+    engine::GameObject* bikeObject = CurrentActiveBike.get();
+    auto* bike = bikeObject ? bikeObject->getComponent<engine::MotorbikeController>() : nullptr;
+    const float speed = bike ? bike->speed() : 0.0f;
+    if (speed <= 10.0f) {
+        ExitFromMotorCycleAfterAd();
+    } else if (!gcshow::shownSelf(BikeSpeedExit)) {
+        gcshow::set(BikeSpeedExit, true);
+        invoke("OffMesgBike", 1.0f);
+    }
+    Analytics::LogEvent("GP_Bike_Exit_Btn");
+}
+
+void OV_GameController::OffMesgBike() { gcshow::set(BikeSpeedExit, false); }
+
+void OV_GameController::ExitFromMotorCycleAfterAd() {
+    engine::GameObject* bikeObject = CurrentActiveBike.get();
+    const gclinks::BodyParts parts = gclinks::partsOf(bikeObject);
+    gclinks::setBikeRider(bikeObject, false);
+    CurrentActiveBike.reset();
+    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
+    gcshow::set(RccCanvas, false);
+    gcshow::set(Rcc_cam, false);
+    gcshow::set(BikeCanvas, false);
+    gcshow::set(BikeFollowCamera, false);
+    gcshow::set(TpsCam, true);
+    gcshow::set(TpsCanvas, true);
+    if (bikeObject) {
+        if (auto* bike = bikeObject->getComponent<engine::MotorbikeController>()) bike->setCanControl(false);
+        gclinks::showBikeEntryZone(bikeObject, true);
+    }
+    OnBike = false;
+    gcviews::placeCharacter(*this, parts.exits[0] ? parts.exits[0] : bikeObject);
+    gcviews::showMinimap(TpsMinimap);
+    gcviews::setMarkers(nullptr, TPSCharacter.get());
+    gcviews::setRouteStart(*this, TPSCharacter.get());
+    Analytics::LogEvent("Bike_Exit");
+}
+
+void OV_GameController::ActiveCharFromBike() {
+    gcviews::placeCharacter(*this, gclinks::partsOf(CurrentActiveBike.get()).exits[0]);
+}
+
+}  // namespace game

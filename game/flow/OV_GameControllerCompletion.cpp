@@ -1,0 +1,166 @@
+// Completing a level: rewards, the level unlock, clearing the mission and the cargo, and
+// putting the character and the truck somewhere to start the next mission from.
+#include "game/flow/OV_GameController.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/media/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/flow/GameControllerLinks.h"
+#include "game/flow/GameControllerRules.h"
+#include "game/flow/GameControllerShow.h"
+#include "game/flow/OV_SaveData.h"
+#include "game/flow/StoreKeys.h"
+#include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
+
+namespace game {
+
+namespace {
+
+void placeAt(engine::GameObject* object, const engine::GameObject* place) {
+    if (!object || !place) return;
+    const auto& t = place->transform();
+    object->transform().setPositionAndRotation(t.position(), t.rotation());
+    if (auto* body = object->getComponent<engine::Rigidbody>()) {
+        body->setVelocity(glm::vec3(0.0f));
+        body->setAngularVelocity(glm::vec3(0.0f));
+    }
+}
+
+void destroyGrandchildren(engine::GameObject* holder) {
+    if (!holder) return;
+    auto& rt = engine::Runtime::current();
+    for (const auto& slot : holder->children()) {
+        for (const auto& item : slot->children()) rt.destroy(item.get());
+    }
+}
+
+}  // namespace
+
+void OV_GameController::CompleteMission() {
+    if (!CompleteLevelBool) return;
+    if (gclinks::anyShopItemActive()) return;
+    levelCompleted();
+    CompleteLevelBool = false;
+    HideMB();
+}
+
+void OV_GameController::levelCompleted() {
+    gclinks::endMissionOnComplete(Handler.get());
+
+    gcshow::set(Game_Elements.Timer, false);
+    gcshow::set(InstructionPanel, false);
+    EnterForBiddingBool = false;
+    gcshow::set(MobileBtn, true);
+    inAuction = false;
+
+    checkLevelReward();
+
+    gcshow::set(AuctionBtn, true);
+    MissionTimmerCancel();
+
+    OV_SaveData& save = OV_SaveData::Instance();
+    if (gcrules::unlocksNextLevel(save.Level(), save.CurrentLevel, playableLevels)) save.setLevel(save.Level() + 1);
+
+    gcshow::set(Game_Elements.levelCompleteText, true);
+    LevelCompleteEvent.invoke(gameObject());
+    startRoutine(completionDisplay());
+
+    gcshow::set(Game_Elements.ItemStorePanel, false);
+    gcshow::set(Game_Elements.ItemStorePanelOnline, false);
+    AllDoorClose();
+
+    gclinks::destroyMissionLayout();
+    TruckObjectsDestroy();
+
+    if (Route) {
+        Route->stopAndHide();
+        gcshow::set(Route, false);
+    }
+    gcshow::set(FootPathPawanShop, false);
+
+    save.setGems(save.Gems() + 100);
+    ++xp;
+    keys::write(keys::xp, xp);
+
+    gcshow::set(StorEnterPartical, false);
+    gcshow::set(InstructionPanel, false);
+    gcshow::set(OnlineSellBtn, false);
+    gcshow::setAll(players, true);
+    gcshow::setAll(playersOpenWorld, true);
+
+    TPSandVehiclePositionOnComplete();
+    gclinks::resetShopkeeper();
+    Analytics::LogEvent("GC_Mission_Complete");
+}
+
+engine::Routine OV_GameController::completionDisplay() {
+    co_await engine::WaitSeconds{3.0f};
+    gcshow::set(Game_Elements.levelCompleteText, false);
+    gcshow::set(Game_Elements.LevelComplete, true);
+    ShowMB();
+    ShowIntAd();
+}
+
+void OV_GameController::checkLevelReward() {
+    const int32_t current = OV_SaveData::Instance().CurrentLevel;
+    const bool known = current >= 0 && current < static_cast<int32_t>(levels.size());
+    if (!known || !levels[static_cast<size_t>(current)].isRewardBase) {
+        gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
+        gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
+        gcshow::set(Game_Elements.doubleRewardBtn, false);
+        return;
+    }
+    const Level_Data& level = levels[static_cast<size_t>(current)];
+    OV_SaveData& save = OV_SaveData::Instance();
+    if (level.coinReward <= 0) {
+        gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
+    } else {
+        if (Game_Elements.levelCompleteReward) Game_Elements.levelCompleteReward->setText(std::to_string(level.coinReward));
+        save.setCoins(save.Coins() + level.coinReward);
+    }
+    if (level.gemReward <= 0) {
+        gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
+        return;
+    }
+    if (!Game_Elements.levelCompleteGem) return;
+    Game_Elements.levelCompleteGem->setText(std::to_string(level.gemReward));
+    save.setGems(save.Gems() + level.gemReward);
+}
+
+void OV_GameController::AllDoorClose() {
+    for (const auto& door : BidPointDoors) {
+        if (!door) continue;
+        if (auto* animator = door->getComponent<engine::Animator>()) animator->setBool("OpenOne", false);
+    }
+}
+
+void OV_GameController::TruckObjectsDestroy() {
+    for (const auto& holder : objectsInTruck) destroyGrandchildren(holder.get());
+    destroyGrandchildren(gclinks::cargoHolderOf(LastActivePlayerTruck.get()));
+}
+
+void OV_GameController::TPSandVehiclePositionOnComplete() {
+    const int32_t p = engine::Runtime::current().random().range(0, 6);
+    engine::GameObject* truck = LastActivePlayerTruck.get();
+    if (!truck && !players.empty()) truck = players.front().get();
+    auto placeOf = [p](const std::vector<engine::ObjRef>& list) -> engine::GameObject* {
+        return p < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(p)].get() : nullptr;
+    };
+    placeAt(truck, placeOf(MissionCompleteVehicleTrans));
+    if (inCar) return;
+    placeAt(TPSCharacter.get(), placeOf(MissionCompleteTpsTrans));
+    if (truck) {
+        if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+    }
+}
+
+void OV_GameController::OnMissionInsTruckValue() {
+    gcshow::setAll(players, false);
+    gcshow::set(LastActivePlayerTruck, true);
+}
+
+void OV_GameController::OnMissionComTruckValue() { gcshow::setAll(players, true); }
+
+}  // namespace game

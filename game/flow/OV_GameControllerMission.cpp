@@ -1,0 +1,130 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/media/Narrator.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/bidding/BidFormat.h"
+#include "game/bidding/BiddingsManager.h"
+#include "game/bidding/SceneToggle.h"
+#include "game/flow/OV_GameController.h"
+#include "game/flow/OV_Mission.h"
+#include "game/flow/StoreKeys.h"
+#include "game/services/AdsManager.h"
+#include "game/services/Analytics.h"
+
+// The controller's handlers of the auction-house panel and of the bidding screen, and
+// the clean-up after a lost auction.
+
+namespace game {
+
+namespace {
+
+void speakFemale(const char* line) {
+    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
+    narrator.setLine(line);
+    narrator.speakFemale();
+}
+
+}  // namespace
+
+void OV_GameController::AuctionHouseTrueBtn() {
+    SceneToggle::set(AuctionHouse, true);
+    engine::Time::setTimeScale(0.0f);
+    // As with the countdown's offer: only the first offer of an install hides the way back.
+    const bool first = keys::read(keys::ftAuction) == 0;
+    SceneToggle::set(AuctionBackBtn, !first);
+    if (first) keys::write(keys::ftAuction, 1);
+    playBtnSound();
+    Analytics::LogEvent("GC_Auction_House_Open_Btn");
+}
+
+void OV_GameController::AuctionPanelOff() {
+    startRoutine(auctionPanelOffAfterDelay());
+    playBtnSound();
+    Analytics::LogEvent("GC_Auction_Click_And_Off");
+}
+
+engine::Routine OV_GameController::auctionPanelOffAfterDelay() {
+    co_await engine::WaitSeconds{2.5f};
+    if (!SceneToggle::shown(AuctionHouse)) co_return;
+    SceneToggle::set(AuctionHouse, false);
+    if (AdsManager* ads = adsManager()) ads->ShowInterstitialWithLoading();
+}
+
+void OV_GameController::BackFromAuctionBtn() {
+    engine::Time::setTimeScale(1.0f);
+    playBtnSound();
+    if (AdsManager* ads = adsManager()) ads->ShowInterstitialWithLoading();
+    Analytics::LogEvent("GC_Back_From_Auction_Btn");
+}
+
+void OV_GameController::IncreaseBiddingPrice() {
+    if (BiddingsManager* auction = BiddingsManager::instance()) {
+        auction->currentBidForUser += 1.0f;
+        if (bidInfoText) bidInfoText->setText(BidFormat::money(auction->currentBidForUser));
+    }
+    playBtnSound();
+    Analytics::LogEvent("GC_Increase_Bidding_Price");
+}
+
+void OV_GameController::DecreaseBiddingPrice() {
+    if (BiddingsManager* auction = BiddingsManager::instance()) {
+        auction->currentBidForUser -= 1.0f;
+        if (bidInfoText) bidInfoText->setText(BidFormat::money(auction->currentBidForUser));
+    }
+    playBtnSound();
+    Analytics::LogEvent("GC_Decrease_Bidding_Price");
+}
+
+void OV_GameController::BiddingByUserTps() {
+    if (BiddingsManager* auction = BiddingsManager::instance()) auction->BiddingByUser();
+    playBtnSound();
+    Analytics::LogEvent("GC_Bidding_By_User_TPS");
+}
+
+void OV_GameController::PickUpItem() {
+    SceneToggle::set(InstructionPanel, false);
+    if (keys::read(keys::randomMission) > 9) {
+        if (InstructionText) InstructionText->setText("Enter The Vehicle, Follow The Route, And Park At The Destination!");
+        speakFemale("enter the vehicle, follow the route, and park at the destination!");
+    } else {
+        if (InstructionText) InstructionText->setText("LOAD ALL ITEMS ONTO THE TRUCK!");
+        speakFemale("load all items onto the truck!");
+    }
+    SceneToggle::set(InstructionPanel, true);
+    InstructionImagShow(1);
+    invoke("objectiveParentFalse", 4.0f);
+    Analytics::LogEvent("GP_Win_Panel_Close");
+}
+
+void OV_GameController::objectiveParentFalse() { SceneToggle::set(ObjectiveParent, false); }
+
+void OV_GameController::ObjectFalseOnBiddingLoss() {
+    if (engine::GameObject* truck = LastActivePlayerTruck.get()) {
+        if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+    }
+    AllDoorClose();
+    SceneToggle::set(AuctionBtn, true);
+    if (OV_Mission* mission = OV_Mission::instance()) {
+        if (engine::GameObject* layout = mission->CurrentLevelClone.get()) engine::destroy(layout);
+        mission->CurrentLevelClone.reset();
+    }
+    MissionTimmerCancel();
+    SceneToggle::set(Game_Elements.Timer, false);
+    if (Route) Route->stopAndHide();
+}
+
+void OV_GameController::reflectMission(engine::TypeBuilder<OV_GameController>& b) {
+    using C = OV_GameController;
+    b.op("AuctionHouseTrueBtn", &C::AuctionHouseTrueBtn)
+        .op("AuctionPanelOff", &C::AuctionPanelOff)
+        .op("BackFromAuctionBtn", &C::BackFromAuctionBtn)
+        .op("IncreaseBiddingPrice", &C::IncreaseBiddingPrice)
+        .op("DecreaseBiddingPrice", &C::DecreaseBiddingPrice)
+        .op("BiddingByUserTps", &C::BiddingByUserTps)
+        .op("PickUpItem", &C::PickUpItem)
+        .op("objectiveParentFalse", &C::objectiveParentFalse)
+        .op("ObjectFalseOnBiddingLoss", &C::ObjectFalseOnBiddingLoss);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the gameplay controller with its records and events.
+void registerGameControllerTypes();
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/bidding/SceneToggle.h"
+#include "game/character/AnimatorControllerSwitcher.h"
+#include "game/flow/OV_GameController.h"
+#include "game/flow/OV_Mission.h"
+#include "game/items/MyStoreItem.h"
+#include "game/items/StoreItemManager.h"
+#include "game/items/Store_Item.h"
+#include "game/vehicles/TruckStatsVehicle.h"
+
+// Restarting the mission under way: the same layout again, from the start, with no fee
+// and without counting as a new mission.
+
+namespace game {
+
+void OV_Mission::RestartSameMission() {
+    OV_GameController* gc = OV_GameController::instance();
+    if (IsMission) {
+        RestartSameMissionAfterAd();
+        if (gc) SceneToggle::set(gc->Game_Elements.PauseMenu, false);
+    } else if (gc) {
+        gc->restart();
+    }
+    if (gc) {
+        gc->ResumeBtnBoolAd();
+        gc->playBtnSound();
+    }
+}
+
+void OV_Mission::RestartSameMissionAfterAd() {
+    OV_GameController* gc = OV_GameController::instance();
+    if (gc && gc->inCar) gc->ExitAfterAd();
+    engine::Time::setTimeScale(1.0f);
+    IsMission = true;
+    if (gc) gc->MissionTimmerCancel();
+
+    if (engine::GameObject* old = CurrentLevelClone.get()) engine::destroy(old);
+    CurrentLevelClone.reset();
+    if (gc) {
+        gc->AllDoorClose();
+        gc->TruckObjectsDestroy();
+        gc->TPSandVehiclePositionOnComplete();
+        if (engine::GameObject* truck = gc->LastActivePlayerTruck.get()) {
+            if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+            if (!gc->inCar) {
+                if (auto* stats = truck->getComponent<TruckStatsVehicle>()) SceneToggle::set(stats->TPSEnterZone, true);
+            }
+        }
+    }
+    // An item may have been in the character's hands when the mission ended.
+    if (AnimatorControllerSwitcher* animations = AnimatorControllerSwitcher::instance()) {
+        animations->SwitchToController1();
+    }
+    engine::GameObject* layout = placeStoredLayout();
+
+    if (!gc) return;
+    SceneToggle::set(gc->AuctionBtn, false);
+    gc->inAuction = true;
+    SceneToggle::set(gc->Game_Elements.Timer, true);
+    SceneToggle::set(gc->FootPathPawanShop, true);
+    gc->LevelTime = kMissionSeconds;
+    gc->MissionTimmer();
+    SceneToggle::set(TruckParkForPawanShop, true);
+    if (gc->Route && layout && layout->childCount() > 0) {
+        gc->Route->setDestination(layout->child(0));
+        gc->Route->startComputingAndShowing();
+    }
+    SceneToggle::set(gc->Game_Elements.LevelFailed, false);
+    SceneToggle::set(gc->MobileBtn, true);
+    SceneToggle::set(gc->OnlineSellBtn, false);
+    if (StoreItemManager* shop = StoreItemManager::instance()) {
+        for (auto& item : shop->AllItemsScript) SceneToggle::set(item, false);
+        for (auto& item : shop->ItemsScriptOnline) SceneToggle::set(item, false);
+    }
+    gc->HideMB();
+    if (TruckStatsVehicle* truck = TruckStatsVehicle::Instance()) truck->TruckHealthAndFuel();
+}
+
+}  // namespace game

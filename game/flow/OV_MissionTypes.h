@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the mission state and the auction components with the engine registry.
+void registerMissionTypes();
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+
+namespace game {
+
+// The helicopter's chase view: it hangs `distance` behind and `height` above the
+// helicopter, swings round behind it as it turns and looks at it. Runs after every
+// frame, once the helicopter has moved.
+class HeliFollowCamera : public engine::Component {
+public:
+    engine::ObjRef target;
+    float distance = 14.0f;
+    float height = 5.0f;
+    float damping = 3.0f;
+
+    void lateUpdate() override;
+
+    static void reflect(engine::TypeBuilder<HeliFollowCamera>& b);
+
+private:
+    bool placed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Registry.h"
+#include "engine/core/TypeDesc.h"
+
+namespace engine {
+class LineRenderer;
+class MinimapRoute;
+}  // namespace engine
+
+namespace game {
+
+// Lays the minimap's current route on the ground of the world as a strip of arrows
+// that crawl toward the destination. The strip is rebuilt whenever the route says it
+// was redrawn, and is shown exactly while the route is. The line holds the strip's
+// points; each of its segments is also laid flat on the ground as a tile of the arrow
+// pattern, whose texture offset is what crawls.
+class RouteWorldArrows : public engine::Component {
+public:
+    engine::Ref<engine::MinimapRoute> routes;
+    engine::Ref<engine::LineRenderer> groundLine;
+    engine::Color arrowMaterial{1.0f, 0.8f, 0.1f, 0.9f};  // the strip's colour
+    float lineWidth = 0.5f;
+    float repeatsPerUnit = 0.25f;
+    engine::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    float scrollSpeed = 1.5f;
+    bool projectToGround = true;
+    int32_t groundMask = -1;
+    float rayStartHeight = 10.0f;
+    float rayMaxDistance = 100.0f;
+    float arrowHeightOffset = 0.15f;
+
+    // The strip's points for a route: nothing for fewer than two points, otherwise
+    // each point dropped onto the ground (when asked and found) and lifted a little.
+    std::vector<glm::vec3> stripFor(const std::vector<glm::vec3>& routePoints) const;
+    float textureOffset() const { return offset_; }
+    // Points of the strip as drawn now.
+    int linePoints() const;
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+    void RefreshLine();
+
+    static void reflect(engine::TypeBuilder<RouteWorldArrows>& b);
+
+private:
+    void layTiles(const std::vector<glm::vec3>& strip);
+
+    engine::Ref<engine::MinimapRoute> listening_;
+    engine::ObjRef tiles_;
+    float offset_ = 0.0f;
+};
+
+}  // namespace game

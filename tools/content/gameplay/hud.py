@@ -1,0 +1,812 @@
+"""The gameplay HUD and the gameplay controller: the canvases of every body (on foot,
+road vehicles, tank, quad bike, motorbike, helicopter, hoverboard), the level-cycle
+panels, the auction-house and bidding panels, the cameras and minimap cameras the
+controller switches between, and the `GameController` object whose `OV_GameController`
+points at all of it and at the world objects other modules write.
+
+Laid out for a 1280x720 canvas. World objects of other modules are found in the finished
+scene (finish() runs after every module): a reference whose object is not in the scene is
+left empty, so the scene loads whichever modules are there. Other modules may name the HUD
+objects they need through PATHS (for example the character's enter buttons).
+"""
+from gameplay import registered
+from gameplay.build import comp, obj
+
+CANVAS = "GameplayCanvas"
+GC = "/GameController"
+MISSION = "/Mission"  # the missions module's OV_Mission
+CAMERAS = "/Cameras"
+MARKERS = "/HudMarkers"
+C = "/" + CANVAS
+
+# Paths other modules may wire to.
+PATHS = {
+    "canvas": C,
+    "tps_canvas": C + "/TpsCanvas",
+    "enter_btn": C + "/TpsCanvas/EnterBtn",
+    "motorcycle_enter_btn": C + "/TpsCanvas/MoterCycleEnterBtn",
+    "helicopter_enter_btn": C + "/TpsCanvas/HelicopterEnterBtn",
+    "hoverboard_enter_btn": C + "/TpsCanvas/HoverdBoardEnterBtn",
+    "change_pet_btn": C + "/TpsCanvas/ChangePetBtn",
+    "tps_camera": CAMERAS + "/TpsCam",
+    "vehicle_camera": CAMERAS + "/Rcc_cam",
+    "bike_camera": CAMERAS + "/BikeFollowCamera",
+    "helicopter_camera": CAMERAS + "/HelicopterCameraMain",
+    "hoverboard_camera": CAMERAS + "/HoverdBoardCameraMain",
+    "route": "/Route",
+    "controller": GC,
+}
+
+# Colours of the HUD.
+INK = "#F4F4F4"
+DARK = "#10161FE0"
+SHADE = "#000000B0"
+GOLD = "#F2C14E"
+GREEN = "#2E9E4A"
+RED = "#C0392B"
+BLUE = "#2A6FD0"
+GREY = "#4A5360"
+
+
+# ---------------------------------------------------------------- UI builders
+
+def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
+    return comp("RectTransform", anchorMin=list(amin), anchorMax=list(amax), pivot=list(pivot),
+                anchoredPosition=list(pos), sizeDelta=list(size))
+
+
+def stretch():
+    return rect((0, 0), (1, 1))
+
+
+def at(anchor, pos, size):
+    """A box of `size` whose centre sits `pos` pixels from the anchor point."""
+    return rect(anchor, anchor, pos, size)
+
+
+def ui(name, components, children=None, active=None):
+    return obj(name, layer="UI", components=components, children=children, active=active)
+
+
+def text_comp(text, size=24, colour=INK, align="MiddleCenter", bold=False):
+    return comp("Text", text=text, fontSize=size, color=colour, alignment=align, bold=bold)
+
+
+def label(name, text, anchor, pos, size, font=24, colour=INK, align="MiddleCenter", bold=False,
+          active=None, extra=None):
+    return ui(name, [at(anchor, pos, size), text_comp(text, font, colour, align, bold)] + (extra or []),
+              active=active)
+
+
+def call(method, target=GC, arg=None):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def gc(op, arg=None):
+    return call("OV_GameController." + op, arg=arg)
+
+
+def set_active(path, shown):
+    return call("GameObject.SetActive", target=path, arg=shown)
+
+
+def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=24, active=None, key=None, children=None):
+    fields = {"onClick": clicks}
+    if key:
+        fields["keyHint"] = key
+    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, INK, "MiddleCenter", True)])
+    return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
+              children=[caption_obj] + (children or []), active=active)
+
+
+def panel(name, children, size=None, colour=SHADE, active=False, extra=None):
+    r = stretch() if size is None else at((0.5, 0.5), (0, 0), size)
+    return ui(name, [r, comp("Image", color=colour, sprite="Rounded" if size else "")] + (extra or []),
+              children=children, active=active)
+
+
+def group(name, children, active=None):
+    """A full-screen container without a picture of its own (a canvas of one body)."""
+    return ui(name, [stretch()], children=children, active=active)
+
+
+def bar(name, anchor, pos, size, colour, fill=1.0):
+    """A frame with a horizontally filled image child named Fill."""
+    return ui(name, [at(anchor, pos, size), comp("Image", color="#202024", sprite="Rounded")], children=[
+        ui("Fill", [rect((0, 0), (1, 1), (0, 0), (-6, -6)),
+                    comp("Image", color=colour, fillMethod="Horizontal", fillAmount=fill)])])
+
+
+# ---------------------------------------------------------------- the canvases
+
+TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
+LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
+BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
+
+
+def balance(name, pos, prefix_colour, cash):
+    fields = {"cash": cash, "gems": not cash}
+    fields["CashText" if cash else "GemsText"] = ""
+    extra = [comp("OV_CashUpdate", **fields)] if registered.has("OV_CashUpdate") else []
+    return label(name, "0", TOP_LEFT, pos, (80, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+
+
+def hud():
+    """What is on screen in every body."""
+    h = C + "/Hud"
+    return group("Hud", [
+        ui("TopBar", [rect((0, 1), (1, 1), (0, 0), (0, 56), (0.5, 1)), comp("Image", color="#00000080")]),
+        # The top bar, left to right.
+        label("userName1", "PLAYER", TOP_LEFT, (215, -28), (180, 40), 22, INK, "MiddleLeft", True),
+        label("AuctionCount", "00 / 100", TOP_LEFT, (390, -28), (120, 40), 22, GOLD, "MiddleCenter", True),
+        label("timeText", "", TOP_LEFT, (870, -28), (140, 40), 18, INK),
+        label("dateText", "", TOP_LEFT, (995, -28), (110, 40), 18, INK),
+        label("CashCaption", "$", TOP_LEFT, (1050, -28), (20, 40), 22, GOLD, "MiddleRight", True),
+        balance("Cash", (1100, -28), GOLD, True),
+        label("GemsCaption", "GEMS", TOP_LEFT, (1165, -28), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
+        balance("Gems", (1238, -28), "#7FDBFF", False),
+        ui("Timer", [at(TOP, (0, -110), (180, 56)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 36, INK, "MiddleCenter", True)])]),
+        button("PauseBtn", "PAUSE", TOP_LEFT, (60, -28), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
+        button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -90), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
+        button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -150), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
+               active=False, key="U"),
+        ui("ObjectiveParent", [at(TOP, (0, -160), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
+           active=False, children=[ui("ObjectiveText", [stretch(), text_comp("", 24, GOLD, "MiddleCenter", True)])]),
+        ui("InstructionPanel", [at(LEFT, (190, 80), (340, 170)), comp("Image", color=DARK, sprite="Rounded")],
+           active=False, children=[
+               ui("InstructionText", [rect((0, 0.45), (1, 1), (0, 0), (-20, -10)),
+                                      text_comp("", 20, INK, "MiddleCenter", True)]),
+               *[ui(f"Image {i + 1}", [rect((0.5, 0), (0.5, 0), (0, 45), (80, 70)),
+                                       comp("Image", color=c, sprite="Rounded")], active=False,
+                    children=[ui("Step", [stretch(), text_comp(s, 16, INK, "MiddleCenter", True)])])
+                 for i, (c, s) in enumerate([(BLUE, "DRIVE"), (GOLD, "LOAD"), (GREEN, "SELL"), (RED, "PARK")])],
+           ]),
+        ui("ShowMsgParent", [at(CENTRE, (0, 160), (560, 56)), comp("Image", color=DARK, sprite="Rounded")],
+           active=False, children=[ui("ShowMsg", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
+        label("CarSpeedExit", "SLOW DOWN TO 10 KM/H TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
+              bold=True, active=False),
+        label("BikeSpeedExit", "SLOW DOWN TO GET OFF THE BIKE", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
+              bold=True, active=False),
+        label("HeliExitWarning", "LAND THE HELICOPTER TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
+              bold=True, active=False),
+        label("LowCashText", "NOT ENOUGH CASH!", CENTRE, (0, 40), (520, 48), 26, "#FF5050", bold=True, active=False),
+        label("GiftCoins", "+ CASH", CENTRE, (0, 210), (300, 48), 28, GOLD, bold=True, active=False),
+        label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
+        label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
+              active=False),
+        ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168)), comp("Image", color="#0A0F14C0", sprite="Rounded")]),
+        ui("SpeedoMeter", [at(BOTTOM, (0, 60), (420, 90)), comp("Image", color=DARK, sprite="Rounded")],
+           active=False, children=[
+               label("Speed", "SPEED", LEFT, (50, 22), (90, 26), 16, INK, bold=True),
+               bar("TruckSpeedBar", LEFT, (255, 22), (300, 22), "#FFFFFF", 0.0),
+               label("HealthText", "100%", LEFT, (50, -20), (90, 26), 16, "#7CFC7C", bold=True),
+               bar("HealthImage", LEFT, (170, -20), (140, 18), "#3CB043"),
+               label("FuelText", "100%", LEFT, (285, -20), (80, 26), 16, "#F0A020", bold=True),
+               bar("FuelImage", LEFT, (360, -20), (70, 18), "#F0A020"),
+           ]),
+        button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False),
+        label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -200), (130, 36), 20, GOLD, bold=True),
+        label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -70), (140, 36), 24, "#FF5050", bold=True, active=False),
+        ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
+           active=False, children=[ui("Text", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
+    ])
+
+
+def tps_canvas():
+    t = C + "/TpsCanvas"
+    return group("TpsCanvas", [
+        button("EnterBtn", "DRIVE", BOTTOM_RIGHT, (-120, 160), (200, 70), [gc("EnterTruck")], GREEN, 28,
+               active=False, key="E"),
+        button("MoterCycleEnterBtn", "RIDE", BOTTOM_RIGHT, (-120, 160), (200, 70), [gc("EnterInMotorCycle")],
+               GREEN, 28, active=False, key="E"),
+        button("HelicopterEnterBtn", "FLY", BOTTOM_RIGHT, (-120, 160), (200, 70), [gc("EnterInHelicopter")], GREEN,
+               28, active=False, key="E"),
+        button("HoverdBoardEnterBtn", "BOARD", BOTTOM_RIGHT, (-120, 160), (200, 70), [gc("EnterInHoverdBoard")],
+               GREEN, 28, active=False, key="E"),
+        button("CollectBtn", "PICK UP", BOTTOM_RIGHT, (-330, 160), (180, 64), [], GOLD, 24, active=False, key="F"),
+        button("DropBtn", "DROP", BOTTOM_RIGHT, (-330, 240), (180, 56), [], GREY, 22, active=False, key="G"),
+        button("ChangePetBtn", "TAKE PET", BOTTOM_RIGHT, (-120, 240), (200, 60), [], GOLD, 24, active=False,
+               key="T"),
+    ])
+
+
+def exit_button(op, name="ExitBtn", caption="GET OUT"):
+    return button(name, caption, BOTTOM_RIGHT, (-110, 300), (170, 56), [gc(op)], RED, 22, key="E")
+
+
+def boost(name, caption, op, value_name, pos, key):
+    return button(name, caption, BOTTOM_RIGHT, pos, (120, 64), [gc(op)], BLUE, 18, key=key, children=[
+        ui(value_name, [rect((1, 1), (1, 1), (-4, -4), (40, 26), (1, 1)), comp("Image", color=GOLD, sprite="Rounded")],
+           children=[ui("Count", [stretch(), text_comp("AD", 14, "#10161F", "MiddleCenter", True)])])])
+
+
+def rcc_canvas():
+    return group("RccCanvas", [
+        exit_button("ExitTruck", "TruckExitBtn"),
+        button("TruckResetBtn", "RESET", BOTTOM_RIGHT, (-110, 370), (170, 48), [gc("ActiveTruckReset")], GREY, 20,
+               active=False, key="R"),
+        boost("JumpBtn", "JUMP", "CarJump", "JUMPValue", (-80, 140), "J"),
+        boost("RampBtn", "RAMP", "RamInstantiate", "rampText", (-210, 140), "K"),
+        boost("NoseBtn", "NITRO", "ChangeNosValue", "NOSValue", (-340, 140), "N"),
+    ], active=False)
+
+
+def simple_canvas(name, op, caption="GET OUT", children=None):
+    return group(name, [exit_button(op, caption=caption)] + (children or []), active=False)
+
+
+def helicopter_canvas():
+    slider = ui("HelicopterRaceValue", [at(LEFT, (80, 0), (40, 300)), comp("Image", color=DARK, sprite="Rounded"),
+                                        comp("Slider", minValue=0, maxValue=1)],
+                children=[label("Caption", "THROTTLE", BOTTOM, (0, -20), (160, 30), 16)])
+    return group("HelicopterCanvas", [
+        button("HelicopterExitBtn", "GET OUT", BOTTOM_RIGHT, (-110, 300), (170, 56), [gc("ExitFromHelicopter")], RED,
+               22, key="E"),
+        slider,
+    ], active=False)
+
+
+def hoverboard_canvas():
+    return simple_canvas("HoverdBoardCanvas", "ExitFromHoverdBoard", children=[
+        button("hoverdBoardJumpBtn", "JUMP", BOTTOM_RIGHT, (-80, 140), (120, 64), [gc("hoverdBoardJump")], BLUE, 20,
+               key="J")])
+
+
+# ---------------------------------------------------------------- panels
+
+def dialog(name, title, children, size=(640, 400), colour=DARK, title_colour=GOLD):
+    return ui(name, [stretch(), comp("Image", color=SHADE)], active=False, children=[
+        ui("Box", [at(CENTRE, (0, 0), size), comp("Image", color=colour, sprite="Rounded")], children=[
+            label("Title", title, TOP, (0, -40), (size[0] - 40, 60), 36, title_colour, bold=True)] + children)])
+
+
+def level_complete():
+    p = C + "/Panels/LevelComplete"
+    return dialog("LevelComplete", "LEVEL COMPLETE", [
+        ui("gameCompleteRewardCoinsObj", [at(CENTRE, (0, 60), (420, 50))], children=[
+            label("Caption", "CASH", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
+            label("levelCompleteReward", "0", RIGHT, (-80, 0), (160, 40), 28, GOLD, "MiddleRight", True)]),
+        ui("gameCompleteRewardGemsObj", [at(CENTRE, (0, 0), (420, 50))], children=[
+            label("Caption", "GEMS", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
+            label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
+        button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22),
+        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56), [gc("NoThanksBtn"), set_active(p, False)],
+               GREY, 22),
+        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22),
+    ], size=(640, 440))
+
+
+def level_failed():
+    p = C + "/Panels/LevelFailed"
+    return dialog("LevelFailed", "MISSION FAILED", [
+        label("Reason", "TIME IS UP!", CENTRE, (0, 60), (500, 40), 26, INK, bold=True),
+        button("Revive", "REVIVE (AD)", CENTRE, (0, -10), (300, 56), [gc("RevivalMission")], GOLD, 22),
+        button("Restart", "RESTART", BOTTOM, (-120, 60), (200, 56),
+               [call("OV_Mission.RestartSameMission", target=MISSION), set_active(p, False)], BLUE, 22),
+        button("MainMenu", "MAIN MENU", BOTTOM, (120, 60), (200, 56), [gc("mainMenu")], GREY, 22),
+    ], title_colour="#FF5050")
+
+
+def pause_menu():
+    return dialog("PauseMenu", "PAUSED", [
+        button("Resume", "RESUME", CENTRE, (0, 40), (300, 56), [gc("resume")], GREEN, 24, key="Esc"),
+        button("Restart", "RESTART", CENTRE, (0, -30), (300, 56), [call("OV_Mission.RestartSameMission", target=MISSION)],
+               BLUE, 24),
+        button("MainMenu", "MAIN MENU", CENTRE, (0, -100), (300, 56), [gc("mainMenu")], GREY, 24),
+    ])
+
+
+def rate_us():
+    return dialog("RateUsPanel", "ENJOYING GAVEL TOWN?", [
+        label("Ask", "RATE US FIVE STARS!", CENTRE, (0, 40), (500, 40), 26, INK, bold=True),
+        button("Rate", "RATE NOW", BOTTOM, (-120, 60), (200, 56),
+               [gc("openLink", "https://gaveltown.example/rate"), gc("RateUsPanelOff")], GOLD, 22),
+        button("Later", "LATER", BOTTOM, (120, 60), (200, 56), [gc("RateUsPanelOff")], GREY, 22),
+    ], size=(600, 320))
+
+
+def objective_panel():
+    p = C + "/Panels/objectivePanel"
+    return dialog("objectivePanel", "OBJECTIVE", [
+        label("objectiveText", "", CENTRE, (0, 10), (560, 120), 24, INK, bold=True),
+        button("Ok", "OK", BOTTOM, (0, 50), (200, 56), [set_active(p, False), gc("HideMB")], GREEN, 24),
+    ], size=(620, 320))
+
+
+def repair_panel():
+    icons = [(n, c) for n, c in [("Truck", BLUE), ("Car", GOLD), ("Tank", GREEN), ("Bike", RED)]]
+    return dialog("RepairPanel", "REPAIR", [
+        *[ui(f"Icon {n}", [at(CENTRE, (0, 70), (90, 60)), comp("Image", color=c, sprite="Rounded")], active=False,
+             children=[ui("Name", [stretch(), text_comp(n.upper(), 16, INK, "MiddleCenter", True)])])
+          for n, c in icons],
+        label("RepairPanelText", "YOUR TRUCK WILL BE\n<color=yellow>REPAIRED</color> BY WATCHING\n VIDEO!", CENTRE,
+              (0, -20), (560, 110), 22, INK, bold=True),
+        button("Repair", "REPAIR (AD)", BOTTOM, (0, 50), (260, 56), [gc("TrcukRepairOnAd")], GOLD, 22),
+    ], size=(620, 400))
+
+
+def service_panel(name, title, text, op):
+    return dialog(name, title, [
+        label("Text", text, CENTRE, (0, 20), (540, 100), 22, INK, bold=True),
+        button("Refill", "WATCH VIDEO", BOTTOM, (0, 50), (260, 56), [gc(op)], GOLD, 22),
+    ], size=(600, 320))
+
+
+def auction_house():
+    p = C + "/Panels/AuctionHouse"
+    return dialog("AuctionHouse", "AUCTION HOUSE", [
+        label("Offer", "A GARAGE IS UP FOR AUCTION!\nENTRY FEE: $100", CENTRE, (0, 40), (560, 100), 26, INK,
+              bold=True),
+        label("LowCashTextAuction", "NOT ENOUGH CASH!", CENTRE, (0, -30), (400, 40), 24, "#FF5050", bold=True,
+              active=False),
+        button("AuctionModeBtn", "START", BOTTOM, (120, 60), (200, 56),
+               [call("OV_Mission.MissionsInstantiate", target=MISSION), set_active(p, False)], GREEN, 24),
+        button("AuctionBackBtn", "BACK", BOTTOM, (-120, 60), (200, 56),
+               [gc("BackFromAuctionBtn"), call("OV_Mission.BackFromAuction", target=MISSION), set_active(p, False)],
+               GREY, 24),
+    ], size=(640, 380))
+
+
+def bidding_panel():
+    """The bidding screen's labels; the auction manager drives them."""
+    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -150), (220, 40), 24, INK, bold=True)
+           for i in range(3)]
+    return ui("Bidding", [stretch()], active=False, children=[
+        ui("npcBidTextBG", [at(TOP, (0, -150), (960, 60)), comp("Image", color=DARK, sprite="Rounded")]),
+        *npc,
+        ui("highestBidTextParent", [at(TOP, (0, -230), (420, 60)), comp("Image", color=DARK, sprite="Rounded")],
+           children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])]),
+        label("currentBidderIndex", "", TOP, (0, -290), (400, 36), 20, INK),
+        label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
+        ui("timerContainer", [at(TOP, (0, -340), (420, 40)), comp("Image", color=DARK, sprite="Rounded")], children=[
+            ui("SlidertimerBar", [rect((0, 0), (1, 1), (0, 0), (-10, -10)), comp("Slider", minValue=0, maxValue=1)]),
+            label("timerText", "", CENTRE, (0, 0), (120, 36), 20, INK, bold=True)]),
+        label("UserBid", "$0", BOTTOM, (0, 200), (260, 50), 30, INK, bold=True),
+        label("bidInfoText", "$0", BOTTOM, (0, 150), (260, 40), 24, GOLD, bold=True),
+        button("Decrease", "-", BOTTOM, (-180, 150), (70, 56), [gc("DecreaseBiddingPrice")], GREY, 30),
+        button("Increase", "+", BOTTOM, (180, 150), (70, 56), [gc("IncreaseBiddingPrice")], GREY, 30),
+        button("Bid", "BID", BOTTOM, (0, 70), (220, 64), [gc("BiddingByUserTps")], GREEN, 28, key="B"),
+        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, 0), (640, 40), 24, "#FF5050",
+              bold=True, active=False),
+    ])
+
+
+def win_panel():
+    return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
+        label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
+        button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56), [gc("PickUpItem")], GREEN, 24),
+    ], size=(600, 320))
+
+
+def loss_panel():
+    p = C + "/Panels/PlayerLossPanel"
+    rows = [("bidInfoTextLossOther1", 60), ("bidInfoTextLossOther2", 25), ("bidInfoTextLoss", -10),
+            ("bidInfoTextLossFemale", -45), ("PlayerbidInfoTextLoss", -80)]
+    return dialog("PlayerLossPanel", "YOU LOST THE AUCTION", [
+        *[label(n, "$0", CENTRE, (0, y), (400, 34), 22, INK, bold=True) for n, y in rows],
+        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22),
+    ], size=(600, 420), title_colour="#FF5050")
+
+
+def loading_screen():
+    p = C + "/Panels/LoadingScreen"
+    extra = [comp("LoadScene", FillImage=p + "/Bar/Fill", ProgressText=p + "/Percent")] \
+        if registered.has("LoadScene") else []
+    return ui("LoadingScreen", [stretch(), comp("Image", color="#14202E")] + extra, active=False, children=[
+        label("Title", "GAVEL TOWN", CENTRE, (0, 100), (900, 110), 80, GOLD, bold=True),
+        label("Subtitle", "LOADING", CENTRE, (0, 10), (600, 50), 30, INK, bold=True),
+        bar("Bar", CENTRE, (0, -60), (740, 30), GOLD, 0.0),
+        label("Percent", "0%", CENTRE, (0, -110), (200, 40), 24, INK, bold=True),
+    ])
+
+
+def panels(own_auction=True):
+    return group("Panels", [
+        level_complete(), level_failed(), pause_menu(), rate_us(), objective_panel(), repair_panel(),
+        service_panel("FuelPanel", "OUT OF FUEL", "WATCH A VIDEO TO FILL THE TANK!", "TrcukRefillOnAd"),
+        service_panel("HeliFuelPanel", "HELICOPTER FUEL", "WATCH A VIDEO TO REFUEL THE HELICOPTER!",
+                      "HeliRefilOnAdd"),
+        service_panel("HeliRepairPanel", "HELICOPTER REPAIR", "WATCH A VIDEO TO REPAIR THE HELICOPTER!",
+                      "HeliRepairOnAdd"),
+        *([auction_house()] if own_auction else []), bidding_panel(), win_panel(), loss_panel(),
+        ui("TransitionPanel", [stretch(), comp("Image", color="#000000")], active=False),
+        button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -90), (140, 50), [gc("SkipCutScene")], GREY, 22,
+               active=False, key="Space"),
+        loading_screen(),
+    ])
+
+
+def canvas(own_auction=True):
+    return ui(CANVAS, [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=10), stretch()], children=[
+        hud(), tps_canvas(), rcc_canvas(),
+        simple_canvas("TankCanvas", "ExitTruck"),
+        simple_canvas("QuadBikeCanvas", "ExitTruck"),
+        simple_canvas("BikeCanvas", "ExitFromMotorCycle", "GET OFF"),
+        helicopter_canvas(), hoverboard_canvas(),
+        panels(own_auction),
+    ])
+
+
+# ---------------------------------------------------------------- cameras and markers
+
+def cameras(ctx):
+    minimaps = [obj(n, position=[0, 120, 0], components=[comp("MinimapCamera", height=120.0, fieldOfView=f,
+                                                                 rotateWithTarget=True)])
+                for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
+                             ("HeliMinimap", 140.0), ("HoverdBoardMinimap", 80.0)]]
+    start = ctx.player_spawn["position"]
+    cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
+        name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
+        components=[comp("Camera", fieldOfView=60.0, farClip=600.0)] + list(extra), children=children)
+    bike_extra = [comp("BikeCamera")] if registered.has("BikeCamera") else []
+    own_tps = [] if getattr(ctx, "vehicle_paths", {}).get("tps_camera") else \
+        [cam("TpsCam", [comp("ThirdPersonCamera")], active=True)]
+    return obj("Cameras", children=own_tps + [
+        cam("Rcc_cam", [comp("VehicleCamera", distance=8.0, height=2.5, pitch=7.0)]),
+        cam("BikeFollowCamera", bike_extra, children=[obj("BikeCamMini")]),
+        cam("HelicopterCameraMain"),
+        cam("HoverdBoardCameraMain"),
+        obj("CutScene", position=[start[0] + 12.0, 8.0, start[2] - 20.0], rotation=[15, -30, 0], active=False,
+            components=[comp("Camera", fieldOfView=50.0, depth=5.0)]),
+        obj("Minimap", children=minimaps + [
+            obj("FieldOfView", components=[comp("MinimapItem", icon="cone", color="#FFFFFF60")])]),
+    ])
+
+
+def markers(ctx):
+    shop = ctx.pawn_shop
+    entrance = list(shop["entrance"])
+    return obj("HudMarkers", children=[
+        obj("StorEnterPartical", position=entrance, active=False,
+            components=[comp("MeshRenderer", primitive="Cylinder", color="#40FF6080"),
+                        comp("NavigationMarker", icon="shop", color="#40FF60")]),
+        obj("FootPathPawanShop", position=entrance, active=False,
+            components=[comp("MinimapItem", icon="shop", color="#40FF60")]),
+    ])
+
+
+# ---------------------------------------------------------------- the controller
+
+def controller_fields(ctx):
+    hud_ = C + "/Hud"
+    p = C + "/Panels"
+    mm = CAMERAS + "/Minimap"
+    f = {
+        "MainMenu": "OV_MainMenu",
+        "playableLevels": len(ctx.levels),
+        "levels": ctx.level_records(),
+        "Game_Elements": {
+            "levelCompleteText": hud_ + "/levelCompleteText",
+            "LevelComplete": p + "/LevelComplete",
+            "levelFailedText": hud_ + "/levelFailedText",
+            "LevelFailed": p + "/LevelFailed",
+            "RateUsPanel": p + "/RateUsPanel",
+            "levelCompleteGem": p + "/LevelComplete/Box/gameCompleteRewardGemsObj/levelCompleteGem",
+            "levelCompleteReward": p + "/LevelComplete/Box/gameCompleteRewardCoinsObj/levelCompleteReward",
+            "gameCompleteRewardCoinsObj": p + "/LevelComplete/Box/gameCompleteRewardCoinsObj",
+            "gameCompleteRewardGemsObj": p + "/LevelComplete/Box/gameCompleteRewardGemsObj",
+            "doubleRewardBtn": p + "/LevelComplete/Box/doubleRewardBtn",
+            "PauseMenu": p + "/PauseMenu",
+            "LoadingScreen": p + "/LoadingScreen",
+            "Timer": hud_ + "/Timer",
+            "Timer_txt": hud_ + "/Timer/Timer_txt",
+            "objectivePanel": p + "/objectivePanel",
+            "objectiveText": p + "/objectivePanel/Box/objectiveText",
+            "RepairPanel": p + "/RepairPanel",
+            "FuelPanel": p + "/FuelPanel",
+            "RepairPanelText": p + "/RepairPanel/Box/RepairPanelText",
+            "RepairVehicleIcon": [p + f"/RepairPanel/Box/Icon {n}" for n in ("Truck", "Car", "Tank", "Bike")],
+        },
+        "isTimerEnabled": False,
+        "CutScneParent": CAMERAS + "/CutScene",
+        "SkipCutSceneBtn": p + "/SkipCutSceneBtn",
+        "ThingsFalseForCutScene": [hud_, C + "/TpsCanvas"],
+        "RccCanvas": C + "/RccCanvas",
+        "TankCanvas": C + "/TankCanvas",
+        "QuadBikeCanvas": C + "/QuadBikeCanvas",
+        "HoverdBoardCanvas": C + "/HoverdBoardCanvas",
+        "Rcc_cam": CAMERAS + "/Rcc_cam",
+        "TpsCam": CAMERAS + "/TpsCam",
+        "TpsCanvas": C + "/TpsCanvas",
+        "Rcc_Camera": CAMERAS + "/Rcc_cam",
+        "TruckCam": CAMERAS + "/Rcc_cam",
+        "TpsCamForHud": CAMERAS + "/TpsCam",
+        "HudNaviSystem": MARKERS,
+        "CarSpeedExit": hud_ + "/CarSpeedExit",
+        "TruckExitBtn": C + "/RccCanvas/TruckExitBtn",
+        "MiniMap": hud_ + "/MiniMap",
+        "TpsMinimap": mm + "/TpsMinimap",
+        "TruckMiniMap": mm + "/TruckMiniMap",
+        "BikeMiniMap": mm + "/BikeMiniMap",
+        "Route": "/Route",
+        "TransitionPanel": p + "/TransitionPanel",
+        "AuctionHouse": p + "/AuctionHouse",
+        "PlayerWinPanel": p + "/PlayerWinPanel",
+        "PlayerLossPanel": p + "/PlayerLossPanel",
+        "HealthImage": hud_ + "/SpeedoMeter/HealthImage/Fill",
+        "HealthText": hud_ + "/SpeedoMeter/HealthText",
+        "FuelImage": hud_ + "/SpeedoMeter/FuelImage/Fill",
+        "FuelText": hud_ + "/SpeedoMeter/FuelText",
+        "AllVehicleFuelText": [hud_ + "/SpeedoMeter/FuelText"],
+        "AllVehicleFuelImage": [hud_ + "/SpeedoMeter/FuelImage/Fill"],
+        "SpeedoMeter": hud_ + "/SpeedoMeter",
+        "AuctionBtn": hud_ + "/AuctionBtn",
+        "dateText": hud_ + "/dateText",
+        "timeText": hud_ + "/timeText",
+        "StorEnterPartical": MARKERS + "/StorEnterPartical",
+        "TruckResetBtn": C + "/RccCanvas/TruckResetBtn",
+        "ObjectiveParent": hud_ + "/ObjectiveParent",
+        "ObjectiveText": hud_ + "/ObjectiveParent/ObjectiveText",
+        "InstructionText": hud_ + "/InstructionPanel/InstructionText",
+        "InstructionPanel": hud_ + "/InstructionPanel",
+        "InstructionImages": [hud_ + f"/InstructionPanel/Image {i + 1}" for i in range(4)],
+        "TruckSpeedBar": hud_ + "/SpeedoMeter/TruckSpeedBar/Fill",
+        "AuctionBackBtn": p + "/AuctionHouse/Box/AuctionBackBtn",
+        "FootPathPawanShop": MARKERS + "/FootPathPawanShop",
+        "AuctionCount": hud_ + "/AuctionCount",
+        "AuctionCountInt": 0,
+        "MobileBtn": hud_ + "/MobileBtn",
+        "GiftCoins": hud_ + "/GiftCoins",
+        "FieldOfViewTrans": mm + "/FieldOfView",
+        "ShowMsg": hud_ + "/ShowMsgParent/ShowMsg",
+        "ShowMsgParent": hud_ + "/ShowMsgParent",
+        "userName1": hud_ + "/userName1",
+        "OnlineSellBtn": hud_ + "/OnlineSellBtn",
+        "LowCashText": hud_ + "/LowCashText",
+        "LowCashTextAuction": p + "/AuctionHouse/Box/LowCashTextAuction",
+        "JumpBtn": C + "/RccCanvas/JumpBtn",
+        "hoverdBoardJumpBtn": C + "/HoverdBoardCanvas/hoverdBoardJumpBtn",
+        "JUMPValue": C + "/RccCanvas/JumpBtn/JUMPValue/Count",
+        "rampText": C + "/RccCanvas/RampBtn/rampText/Count",
+        "NOSValue": C + "/RccCanvas/NoseBtn/NOSValue/Count",
+        "RampBtn": C + "/RccCanvas/RampBtn",
+        "NoseBtn": C + "/RccCanvas/NoseBtn",
+        "BikeCam": CAMERAS + "/BikeFollowCamera",
+        "BikeFollowCamera": CAMERAS + "/BikeFollowCamera",
+        "BikeCanvas": C + "/BikeCanvas",
+        "BikeCamMini": CAMERAS + "/BikeFollowCamera/BikeCamMini",
+        "BikeSpeedExit": hud_ + "/BikeSpeedExit",
+        "HelicopterCanvas": C + "/HelicopterCanvas",
+        "HelicopterRaceValue": C + "/HelicopterCanvas/HelicopterRaceValue",
+        "HelicopterCameraMain": CAMERAS + "/HelicopterCameraMain",
+        "HoverdBoardCameraMain": CAMERAS + "/HoverdBoardCameraMain",
+        "HelicopterCamera": CAMERAS + "/HelicopterCameraMain",
+        "HoverdBoardCamera": CAMERAS + "/HoverdBoardCameraMain",
+        "HelicopterExitBtn": C + "/HelicopterCanvas/HelicopterExitBtn",
+        "HeliMinimap": mm + "/HeliMinimap",
+        "HoverdBoardMinimap": mm + "/HoverdBoardMinimap",
+        "HeliExitWarning": hud_ + "/HeliExitWarning",
+        "HeliFuelPanel": p + "/HeliFuelPanel",
+        "HeliRepairPanel": p + "/HeliRepairPanel",
+    }
+    # Bidding labels.
+    b = p + "/Bidding"
+    for name in ("resultText", "bidInfoText", "UserBid", "currentBidderIndex", "LowBidPrice"):
+        f[name] = f"{b}/{name}"
+    for i in range(3):
+        f[f"npc{i + 1}BidText"] = f"{b}/npc{i + 1}BidText"
+    f.update({"highestBidText": b + "/highestBidTextParent/highestBidText",
+              "highestBidTextParent": b + "/highestBidTextParent", "npcBidTextBG": b + "/npcBidTextBG",
+              "timerContainer": b + "/timerContainer", "SlidertimerBar": b + "/timerContainer/SlidertimerBar",
+              "timerText": b + "/timerContainer/timerText",
+              "bidInfoTextWin": p + "/PlayerWinPanel/Box/bidInfoTextWin"})
+    for name in ("bidInfoTextLossOther1", "bidInfoTextLossOther2", "bidInfoTextLoss", "bidInfoTextLossFemale",
+                 "PlayerbidInfoTextLoss"):
+        f[name] = p + "/PlayerLossPanel/Box/" + name
+    return f
+
+
+def objects(ctx):
+    hud_ = C + "/Hud"
+    # The missions module brings its own offer panel, countdown and fee indicator when it
+    # comes first; the HUD's are the stand-ins without it.
+    own_auction = not ctx.paths.get("auction_house")
+    if own_auction:
+        ctx.paths.update({
+            "auction_house": C + "/Panels/AuctionHouse",
+            "auction_back_btn": C + "/Panels/AuctionHouse/Box/AuctionBackBtn",
+            "low_cash_text_auction": C + "/Panels/AuctionHouse/Box/LowCashTextAuction",
+            "coins_minus": hud_ + "/CoinsMinus",
+            "spin_time_text": hud_ + "/SpinTimeTxt",
+            "auction_mode_btn": C + "/Panels/AuctionHouse/Box/AuctionModeBtn",
+        })
+    ctx.paths.update({
+        "collect_btn": C + "/TpsCanvas/CollectBtn",
+        "drop_btn": C + "/TpsCanvas/DropBtn",
+        "collect_popup_text": hud_ + "/CollectPopup/Text",
+        "collect_popup_bg": hud_ + "/CollectPopup",
+    })
+    if not getattr(ctx, "traffic_camera", None):
+        ctx.traffic_camera = PATHS["tps_camera"]
+    route = obj("Route", components=[comp("MinimapRoute")])
+    fields = controller_fields(ctx)
+    fields["AuctionHouse"] = ctx.paths["auction_house"]
+    fields["AuctionBackBtn"] = ctx.paths["auction_back_btn"]
+    fields["LowCashTextAuction"] = ctx.paths["low_cash_text_auction"]
+    hud_root = canvas(own_auction)
+    if not own_auction:
+        for child in hud_root["children"]:
+            if child["name"] == "Hud":
+                child["children"] = [c for c in child["children"] if c["name"] not in ("SpinTimeTxt", "CoinsMinus")]
+    controller = obj("GameController", components=[comp("OV_GameController", **fields)])
+    return [hud_root, cameras(ctx), markers(ctx), route, controller]
+
+
+# ---------------------------------------------------------------- wiring into the world
+
+def _index(objects):
+    """Every object of the scene by absolute path, with its component types, in order."""
+    found = []
+
+    def walk(o, parent):
+        name = o.get("name") or o.get("template")
+        if not name:
+            return
+        path = parent + "/" + name
+        found.append((path, o))
+        for c in o.get("children", []):
+            walk(c, path)
+    for o in objects:
+        walk(o, "")
+    return found
+
+
+def _types(o):
+    return [c.get("type") for c in o.get("components", [])]
+
+
+def _first_with(index, type_name):
+    return next((p for p, o in index if type_name in _types(o)), None)
+
+
+def _all_with(index, type_name):
+    return [p for p, o in index if type_name in _types(o)]
+
+
+def finish(ctx, objects):
+    index = _index(objects)
+    paths = {p for p, _ in index}
+    gc_obj = next(o for o in objects if o.get("name") == "GameController")
+    fields = gc_obj["components"][0]["fields"]
+
+    placements = {p for p, o in index if "template" in o}
+
+    def exists(path):
+        if not isinstance(path, str) or not path.startswith("/"):
+            return False
+        if path in paths:
+            return True
+        # Inside a template's copy: the template's own children are not in this file, so
+        # a path below a placement is taken as its module published it.
+        parts = path.split("/")
+        return any("/".join(parts[:i]) in placements for i in range(2, len(parts)))
+
+    def first_existing(*candidates):
+        return next((c for c in candidates if exists(c)), None)
+
+    # Players in the selection list's order, as the vehicles module publishes them; the
+    # plain town vehicles stand in while it is missing.
+    vp = getattr(ctx, "vehicle_paths", {})
+    players = [p for p in vp.get("players", []) if exists(p)]
+    if not players:
+        players = [p for p, o in index if p.startswith("/TownVehicles/") and p.count("/") == 2]
+    if players:
+        fields["players"] = players
+    open_world = [p for p in vp.get("players_open_world", []) if exists(p)]
+    if open_world:
+        fields["playersOpenWorld"] = open_world
+    holders = []
+    for slot in vp.get("cargo_slots", []):
+        holder = slot.rsplit("/", 1)[0]
+        if exists(holder) and holder not in holders:
+            holders.append(holder)
+    if holders:
+        fields["objectsInTruck"] = holders
+
+    tps = first_existing(vp.get("tps_camera"), PATHS["tps_camera"])
+    for name in ("TpsCam", "TpsCamForHud"):
+        if tps:
+            fields[name] = tps
+        else:
+            fields.pop(name, None)
+
+    character = first_existing(vp.get("character")) or _first_with(index, "CharactorController") \
+        or _first_with(index, "ThirdPersonCharacter")
+    if character:
+        fields["TPSCharacter"] = character
+        # Our own on-foot camera (when no module writes one) follows the character.
+        for p, o in index:
+            if p == PATHS["tps_camera"]:
+                for c in o["components"]:
+                    if c["type"] == "ThirdPersonCamera":
+                        c.setdefault("fields", {})["target"] = character
+    for name, attr in (("AimToObjects", "aim_path"), ("footStepSound", "footstep_path")):
+        path = first_existing(getattr(ctx, attr, None))
+        if path:
+            fields[name] = path
+
+    heli = first_existing(getattr(ctx, "helicopter_path", None)) or _first_with(index, "HelicopterController")
+    if heli:
+        fields["HelicopterModel"] = heli
+        rotors = [p for p in _all_with(index, "HelicopterRotor") if p.startswith(heli + "/")]
+        if len(rotors) >= 1:
+            fields["HelicopterRotorFan"] = rotors[0]
+        if len(rotors) >= 2:
+            fields["HelicopterRotorFanBack"] = rotors[1]
+    heli_input = _first_with(index, "HelicopterInput")
+    if heli_input:
+        fields["HeliMobileController"] = heli_input
+    start = first_existing(ctx.paths.get("spawn_helicopter"))
+    if start:
+        fields["HelicopterStartPosition"] = start
+
+    for name, key in (("Environment", "environment"), ("TrafficSpawner", "traffic")):
+        if exists(ctx.paths.get(key)):
+            fields[name] = ctx.paths[key]
+    for name, key in (("BidPointDoors", "garage_doors"), ("RespawnPositions", "respawn_positions"),
+                      ("MissionCompleteTpsTrans", "completion_tps"),
+                      ("MissionCompleteVehicleTrans", "completion_vehicle")):
+        found = [p for p in ctx.paths.get(key, []) if exists(p)]
+        if found:
+            fields[name] = found
+
+    # Levels whose content is not in the scene keep their numbers but no objects.
+    for record in fields["levels"]:
+        for key in ("LevelObject", "SpawnPoint"):
+            if not exists(record.get(key)):
+                record.pop(key, None)
+
+    for name, key in (("ItemStorePanel", "item_store_panel"), ("ItemStorePanelOnline", "item_store_panel_online")):
+        if exists(ctx.paths.get(key)):
+            fields["Game_Elements"][name] = ctx.paths[key]
+    # The shop module's own button and marker replace the HUD's stand-ins.
+    for name, key in (("OnlineSellBtn", "online_sell_btn"), ("StorEnterPartical", "stor_enter_partical")):
+        if exists(ctx.paths.get(key)):
+            fields[name] = ctx.paths[key]
+
+    # The character's enter buttons are the HUD's; fill them in where its module left
+    # them unset.
+    buttons = {"EnterBtn": PATHS["enter_btn"], "MoterCycleEnterBtn": PATHS["motorcycle_enter_btn"],
+               "HelicopterEnterBtn": PATHS["helicopter_enter_btn"], "HoverdBoardEnterBtn": PATHS["hoverboard_enter_btn"],
+               "ChangePetBtn": PATHS["change_pet_btn"]}
+    try:
+        from gameplay import vehicles
+        vehicles.wire_character(objects, **buttons)
+    except ImportError:
+        for _, o in index:
+            for c in o.get("components", []):
+                if c.get("type") == "CharactorController":
+                    cf = c.setdefault("fields", {})
+                    for k, v in buttons.items():
+                        cf.setdefault(k, v)
+
+    # Without the mission object a restart restarts the scene.
+    if not exists(MISSION):
+        def retarget(o):
+            for c in o.get("components", []):
+                for b in c.get("fields", {}).get("onClick", []):
+                    if b.get("method") == "OV_Mission.RestartSameMission":
+                        b.update(call("OV_GameController.restart"))
+            for ch in o.get("children", []):
+                retarget(ch)
+        retarget(next(o for o in objects if o.get("name") == CANVAS))
+
+    # Each minimap camera centres on its body; the road vehicles' one rides with the chase
+    # camera, which is always behind whichever vehicle is driven.
+    follow = {"TpsMinimap": character, "TruckMiniMap": PATHS["vehicle_camera"],
+              "BikeMiniMap": first_existing("/Motorbike"), "HeliMinimap": heli,
+              "HoverdBoardMinimap": first_existing("/Hoverboard")}
+    for p, o in index:
+        name = p.rsplit("/", 1)[-1]
+        if p.startswith(CAMERAS + "/Minimap/") and follow.get(name):
+            o["components"][0]["fields"]["followTarget"] = follow[name]
+
+    # The route runs over the town's roads when they are there.
+    if exists(ctx.paths.get("roads")):
+        for o in objects:
+            if o.get("name") == "Route":
+                o["components"][0].setdefault("fields", {})["network"] = ctx.paths["roads"]

@@ -1,0 +1,389 @@
+"""The fifteen mission layouts (templates MissionLayout00 to MissionLayout14) and the
+mission state object of the gameplay scene.
+
+A layout is placed under /Missions at its garage with the garage's own pose, so every
+position below is in the garage's frame: door towards +Z, the forecourt in front of it.
+Its children, in order:
+  0 BidEnterPoint     the auction place on the forecourt: the route's destination and the
+                      entry zone met by truck (shown while driving)
+  1 BidEnterPointTps  the entry zone met on foot at the door (shown while walking)
+  2 Places            where the truck and the character are put on arrival, the garage camera
+  3 Auction           switched on by the entry zone; its BiddingsManager runs the auction
+  4 Items             the garage contents, shown on a win: five collectable items, or a
+                      vehicle in a vehicle mission
+  5 Parking           vehicle missions only: the parking destination with its zone
+    ExitHint          last: the street zone (tag "BidEnterPoint") that tells the driver to
+                      get out and walk to the bidding point
+
+Layouts 0 to 9 are item missions, 10 to 14 vehicle missions. The bidders' limits differ
+per layout so the auctions run differently; the player (bidder 3) has no limit of their
+own and wins by outbidding in a bid window or the final countdown with enough cash.
+"""
+import math
+
+from gameplay import layout as L
+from gameplay import registered
+from gameplay.build import comp, mesh, obj
+
+ITEM_MISSIONS = 10
+VEHICLE_MISSIONS = 5
+LAYOUTS = ITEM_MISSIONS + VEHICLE_MISSIONS
+ITEMS_PER_MISSION = 5
+
+# The collectable items of the item missions: id (the index of its shop entry), name,
+# rarity and look. Mission m holds ids 5m to 5m + 4; the pawn shop's lists are indexed by
+# these ids, so they are published on ctx.mission_items for the shop module.
+_LOOKS = [
+    ("Old Sofa", False, "Sofa", None), ("Retro TV", True, "Television", None),
+    ("Fridge", False, "Fridge", None), ("Tool Crate", False, "Crate", None),
+    ("Oil Barrel", False, "Barrel", None), ("Park Bench", False, "Bench", None),
+    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Phone", None),
+    ("Steel Safe", True, None, ("Box", "#4A4F57", [0.9, 0.9, 0.9])),
+    ("Golden Vase", True, None, ("Cylinder", "#D9B233", [0.4, 0.7, 0.4])),
+    ("Record Player", False, None, ("Box", "#6B3F22", [0.7, 0.3, 0.6])),
+    ("Traffic Cone", False, "TrafficCone", None),
+]
+
+
+def item_catalogue():
+    items = []
+    for m in range(ITEM_MISSIONS):
+        for k in range(ITEMS_PER_MISSION):
+            name, rare, model, prim = _LOOKS[(3 * m + k) % len(_LOOKS)]
+            items.append({"id": m * ITEMS_PER_MISSION + k, "name": name, "rare": rare,
+                          "model": model, "primitive": prim, "mission": m})
+    return items
+
+
+# The garage vehicles of the vehicle missions: (name, preset, model, colour, Car_Id).
+_VEHICLES = [
+    ("Sports Car", "Car", "Car", "#C01818", 4),
+    ("Muscle Car", "Car", "Car", "#1E7A3A", 5),
+    ("Tank", "Tank", "Tank", "#5A6B3A", 15),
+    ("Quad Bike", "Quad", "QuadBike", "#E08A20", 16),
+    ("City Car", "Car", "Car", "#E0C020", 3),
+]
+
+_BIDDERS = [("Rosa", True, "PedestrianFemale"), ("Frank", False, "Pedestrian"),
+            ("Nadia", True, "PedestrianFemale"), ("Player", False, "Character")]
+
+
+def limits(index):
+    """Limits of bidders 0 to 2 (0 also opens). A bidder at or below the opening bid never
+    bids, so some layouts have one rival, some two, and in one nobody outbids the opening."""
+    vehicle = index >= ITEM_MISSIONS
+    opening = (900.0 if vehicle else 150.0) + 55.0 * (index % ITEM_MISSIONS)
+    patterns = [(1.0, 1.4, 1.8), (1.0, 1.6, 0.9), (1.0, 0.8, 1.5), (1.0, 1.3, 1.3), (1.0, 0.9, 0.95)]
+    a, b, c = patterns[index % len(patterns)]
+    return [round(opening * a), round(opening * b), round(opening * c)]
+
+
+def _controller(name, states, params):
+    return {"name": name,
+            "parameters": [{"name": p, "type": "Bool"} for p in params],
+            "states": [{"name": s, "conditions": [{"parameter": p, "test": "If"}]} for s, p in states]
+            + [{"name": "Idle"}]}
+
+
+BIDDER_ANIMATION = _controller("Bidder", [("Winner", "winner"), ("Defeat", "defeat"), ("Bid", "bid")],
+                               ["bid", "defeat", "winner"])
+AUCTIONEER_ANIMATION = _controller("Auctioneer", [("Pointing", "winningPointing")], ["winningPointing"])
+AUDIENCE_ANIMATION = _controller("Audience", [("Clapping", "claps")], ["claps"])
+
+_EMOJI_COLOURS = ["#E04040", "#E08030", "#9050D0", "#4060E0",   # defeat
+                  "#40C040", "#F0D020", "#30C0C0", "#F060B0"]   # win
+
+
+def _to_local(garage, world):
+    """A world position in the frame of a garage turned by its yaw (multiples of 90)."""
+    a = math.radians(garage["yaw"])
+    dx = world[0] - garage["position"][0]
+    dz = world[2] - garage["position"][2]
+    c, s = math.cos(a), math.sin(a)
+    return [round(dx * c - dz * s, 3), world[1] - garage["position"][1], round(dx * s + dz * c, 3)]
+
+
+def _forecourt_z():
+    return L.GARAGE_SIZE[2] / 2 + L.FORECOURT / 2
+
+
+def _entry_zone(name, index, position, size):
+    fields = dict(Camera="#/Places/GarageCamera", BiddingCamera="#/Auction/BiddingCamera",
+                  BiddingManager="#/Auction", BiddingObject="Marker", ThisBiddingObject="Marker",
+                  doorNumberForOpen=index, TPSTransform="#/Places/TPSTransform",
+                  TruckTransform="#/Places/TruckTransform", OtherParticle="Particle")
+    components = [comp("BoxCollider", size=size, center=[0, size[1] / 2, 0], isTrigger=True)]
+    entry = registered.comp_if("EnterForBidding", **fields)
+    if entry:
+        components.append(entry)
+    marker = obj("Marker", position=[0, 0.05, 0], scale=[3.0, 0.1, 3.0],
+                 components=[mesh(primitive="Cylinder", color="#30C060", emission="#20A040", castShadows=False),
+                             comp("MinimapItem", color="#30FF60", highlighted=False)])
+    particle = obj("Particle", position=[0, 1.0, 0],
+                   components=[comp("ParticleSystem", loop=True, playOnAwake=True)])
+    # Untagged on purpose: a vehicle switches off any "BidEnterPoint" zone it meets.
+    return obj(name, position=position, components=components, children=[marker, particle])
+
+
+def _exit_hint(garage):
+    """The zone on the street in front of the garage that tells the driver to get out and
+    walk to the bidding point; the truck switches it off after the first pass."""
+    local = _to_local(garage, garage["road"])
+    return obj("ExitHint", position=local, tag="BidEnterPoint",
+               components=[comp("BoxCollider", size=[8.0, 4.0, 4.0], center=[0, 2.0, 0], isTrigger=True)])
+
+
+def _figure(name, model, position, yaw, animation, spot=None, icons=False):
+    children = []
+    if spot is not None:
+        children.append(obj("CameraSpot", position=spot, rotation=[8, 180, 0]))
+    if icons:
+        children.append(obj("Emoji", position=[0, 2.3, 0],
+                            components=[comp("Emoji", EmojiGestures=[f"Icon{k}" for k in range(8)])],
+                            children=[obj(f"Icon{k}", active=False, scale=[0.3, 0.3, 0.3],
+                                          components=[mesh(primitive="Sphere", color=col, emission=col,
+                                                           castShadows=False)])
+                                      for k, col in enumerate(_EMOJI_COLOURS)]))
+    return obj(name, position=position, rotation=[0, yaw, 0],
+               components=[comp("Animator", controller=animation), mesh(model=model)], children=children)
+
+
+def _auction(index):
+    z = _forecourt_z()
+    # Bidders stand in a row on the forecourt facing the door; the auctioneer stands at
+    # the door facing them; the audience behind the bidders.
+    bidder_x = [-3.0, -1.0, 1.0, 3.0]
+    figures = []
+    for (name, female, model), x in zip(_BIDDERS, bidder_x):
+        figures.append(_figure(name, model, [x, 0, z + 1.5], 180, BIDDER_ANIMATION,
+                               spot=[0, 1.7, -2.6], icons=True))
+    audience = [_figure(f"Fan {k + 1}", "Pedestrian" if k % 2 else "PedestrianFemale",
+                        [-4.0 + 2.7 * k, 0, z + 4.0], 180, AUDIENCE_ANIMATION) for k in range(4)]
+    waiting = [_figure(f"Waiting {k + 1}", "Pedestrian", [4.5 + 1.2 * k, 0, z - 1.0], 270, AUDIENCE_ANIMATION)
+               for k in range(2)]
+    bidder_records = []
+    lims = limits(index) + [0]
+    for i, ((name, female, _), limit) in enumerate(zip(_BIDDERS, lims)):
+        bidder_records.append({"Name": name, "IsPlayer": i == 3, "MaxBidLimit": limit,
+                               "animator": f"#/Auction/Bidders/{name}", "IsFemale": female,
+                               "CameraTransform": f"#/Auction/Bidders/{name}/CameraSpot",
+                               "Emojies": f"#/Auction/Bidders/{name}/Emoji"})
+    manager = comp("BiddingsManager",
+                   bidders=bidder_records,
+                   bidTimerDuration=8.0,
+                   BidderPeople=["#/Auction/Bidders", "#/Auction/Waiting"],
+                   ItemsForPickUp="#/Items",
+                   AnimatedCamera="#/Auction/AnimatedCamera",
+                   BiddingCamera="#/Auction/BiddingCamera",
+                   BiddingCameraTarget="#/Auction/AuctioneerView",
+                   EnterForBidding="#/BidEnterPoint",
+                   EnterForBiddingTps="#/BidEnterPointTps",
+                   IdleAndClaps=[f"#/Auction/Audience/Fan {k + 1}" for k in range(4)],
+                   HeadOfBidding="#/Auction/Auctioneer",
+                   UpperCameraTarget=["#/Auction/Overview 1", "#/Auction/Overview 2"],
+                   CurrentVehicle="#/Items/Vehicle" if index >= ITEM_MISSIONS else None,
+                   TankParkingTransform="#/Parking" if index >= ITEM_MISSIONS else None)
+    children = [
+        obj("AnimatedCamera", position=[6, 4, z + 8], rotation=[15, 215, 0], components=[comp("Camera")]),
+        obj("BiddingCamera", position=[0, 3, z + 7], rotation=[12, 180, 0], active=False,
+            components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
+        obj("AuctioneerView", position=[0, 2.2, z + 3.5], rotation=[5, 0, 0]),
+        obj("Overview 1", position=[-5, 5, z + 9], rotation=[25, 150, 0]),
+        obj("Overview 2", position=[5, 5, z + 9], rotation=[25, 210, 0]),
+        _figure("Auctioneer", "Auctioneer", [0, 0, L.GARAGE_SIZE[2] / 2 + 1.0], 0, AUCTIONEER_ANIMATION),
+        obj("Bidders", active=False, children=figures),
+        obj("Audience", children=audience),
+        obj("Waiting", children=waiting),
+    ]
+    return obj("Auction", active=False, components=[manager], children=children)
+
+
+def _item(item, slot):
+    # Five spots on the garage floor, away from the walls and the door.
+    spots = [[-1.6, 0, -2.5], [0.0, 0, -2.8], [1.6, 0, -2.5], [-1.2, 0, -0.6], [1.2, 0, -0.6]]
+    x, y, z = spots[slot]
+    components = []
+    if item["model"]:
+        components.append(mesh(model=item["model"]))
+        size = [1.0, 1.0, 1.0]
+    else:
+        prim, colour, size = item["primitive"]
+        components.append(mesh(primitive=prim, color=colour))
+    components.append(comp("BoxCollider", size=[1, 1, 1] if not item["model"] else [1.0, 1.0, 1.0],
+                           center=[0, 0.5, 0] if item["model"] else [0, 0, 0]))
+    pick = registered.comp_if("PickableItem", id=item["id"], predefinedPosition=[0.0, -0.1, 0.35],
+                              predefinedRotationEuler=[0.0, 90.0 if slot % 2 else 0.0, 0.0], Rare=item["rare"])
+    if pick:
+        components.append(pick)
+    lift = 0.0 if item["model"] else size[1] / 2
+    return obj(item["name"], position=[x, y + lift, z], scale=None if item["model"] else size,
+               tag="Pickables", layer="Pickables", components=components)
+
+
+def _vehicle(index):
+    name, preset, model, colour, car_id = _VEHICLES[index - ITEM_MISSIONS]
+    try:
+        from gameplay import vehicles
+    except ModuleNotFoundError:
+        vehicles = None
+    if vehicles is not None and preset in vehicles.KIND_TEMPLATES:
+        # The same vehicle the player owns: parked, with its boarding zone and exits.
+        overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}}]
+        if registered.has("TruckStatsVehicle"):
+            overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
+        ride = vehicles.SHAPES[preset]["ride"] + 0.05
+        return {"template": vehicles.KIND_TEMPLATES[preset], "name": "Vehicle",
+                "position": [0.0, round(ride, 3), -0.2], "rotation": [0, 0, 0], "overrides": overrides}
+    components = [comp("VehicleController", preset=preset, usePlayerInput=False),
+                  comp("VehicleFuelTank", amount=100),
+                  mesh(model=model, color=colour),
+                  comp("MinimapItem", color="#40A0FF")]
+    stats = registered.comp_if("TruckStatsVehicle", Car_Id=car_id, Player="", Fuel="",
+                               TPSEnterZone="EnterZone", getOutPos="GetOut")
+    if stats:
+        components.append(stats)
+    children = [
+        obj("EnterZone", position=[-2.0, 0, 0], tag="PlayerVehicle", layer="PlayerVehicle",
+            components=[comp("BoxCollider", size=[2.0, 2.5, 4.0], center=[0, 1.25, 0], isTrigger=True)]),
+        obj("GetOut", position=[-2.2, 0, 0.5]),
+    ]
+    # The vehicle waits inside, nose to the door, a little above the floor so it settles.
+    return obj("Vehicle", position=[0, 1.0, -0.5], tag="PlayerVehicle", layer="PlayerVehicle",
+               components=components, children=children)
+
+
+def _parking(ctx, index, garage):
+    spot = ctx.parking_spots[(index - ITEM_MISSIONS) % len(ctx.parking_spots)]
+    local = _to_local(garage, spot["position"])
+    yaw = (spot["yaw"] - garage["yaw"]) % 360
+    return obj("Parking", position=local, rotation=[0, yaw, 0], active=False, tag="VehicleParking",
+               components=[comp("BoxCollider", size=[4.0, 3.0, 6.0], center=[0, 1.5, 0], isTrigger=True)],
+               children=[obj("Bay", position=[0, 0.03, 0], scale=[3.6, 1, 5.6],
+                             components=[mesh(primitive="Plane", color="#2F8FFF", emission="#1F5FBF",
+                                              castShadows=False)])])
+
+
+def layout_template(ctx, index):
+    garage = ctx.garages[index]
+    z = _forecourt_z()
+    door = L.GARAGE_SIZE[2] / 2
+    places = obj("Places", children=[
+        # The truck backs onto the forecourt with its nose to the street.
+        obj("TruckTransform", position=[0, 0.5, z + 1.0], rotation=[0, 0, 0]),
+        obj("TPSTransform", position=[-1.8, 0, door + 1.5], rotation=[0, 180, 0]),
+        obj("GarageCamera", position=[2.5, 2.6, door + 9.0], rotation=[8, 195, 0], active=False,
+            components=[comp("Camera")]),
+    ])
+    if index < ITEM_MISSIONS:
+        mine = [it for it in item_catalogue() if it["mission"] == index]
+        contents = [_item(it, slot) for slot, it in enumerate(mine)]
+    else:
+        contents = [_vehicle(index)]
+    children = [
+        _entry_zone("BidEnterPoint", index, [0, 0, z], [7.0, 4.0, 7.0]),
+        _entry_zone("BidEnterPointTps", index, [0, 0, door + 2.0], [4.0, 3.0, 3.0]),
+        places,
+        _auction(index),
+        obj("Items", active=False, children=contents),
+    ]
+    if index >= ITEM_MISSIONS:
+        children.append(_parking(ctx, index, garage))
+    children.append(_exit_hint(garage))
+    root = obj(template_name(index), position=garage["position"], rotation=[0, garage["yaw"], 0],
+               children=children)
+    return {"root": root}
+
+
+def template_name(index):
+    return f"MissionLayout{index:02d}"
+
+
+def templates(ctx):
+    return {template_name(i): layout_template(ctx, i) for i in range(LAYOUTS)}
+
+
+def _rect(position=None, size=None, fill=False):
+    if fill:
+        return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    fields = {}
+    if position is not None:
+        fields["anchoredPosition"] = position
+    if size is not None:
+        fields["sizeDelta"] = size
+    return comp("RectTransform", **fields)
+
+
+def _label(name, text, position, size, font=40, colour="#FFFFFF", active=None, bold=False):
+    fields = dict(text=text, color=colour, fontSize=font, alignment="MiddleCenter")
+    if bold:
+        fields["bold"] = True
+    return obj(name, active=active, components=[_rect(position, size), comp("Text", **fields)])
+
+
+def _button(name, caption, position, size, colour, on_click):
+    return obj(name, components=[_rect(position, size), comp("Image", color=colour),
+                                 comp("Button", onClick=on_click)],
+               children=[obj("Caption", components=[_rect(fill=True),
+                                                    comp("Text", text=caption, color="#FFFFFF", fontSize=44,
+                                                         alignment="MiddleCenter", bold=True)])])
+
+
+def auction_house_canvas():
+    """The auction-house offer and the countdown to it. The offer opens paused; start pays
+    100 cash (the mission hides the panel 2.5 s later), back declines it and runs the
+    countdown again in career."""
+    panel = "/MissionCanvas/AuctionHouse"
+    start = [{"target": "/Mission", "method": "OV_Mission.MissionsInstantiate"},
+             {"target": "/GameController", "method": "OV_GameController.AuctionPanelOff"}]
+    back = [{"target": "/Mission", "method": "OV_Mission.BackFromAuction"},
+            {"target": "/GameController", "method": "OV_GameController.BackFromAuctionBtn"},
+            {"target": panel, "method": "GameObject.SetActive", "arg": False}]
+    house = obj("AuctionHouse", active=False,
+                components=[_rect(fill=True), comp("Image", color=[0, 0, 0, 0.8])],
+                children=[
+                    _label("Title", "AUCTION HOUSE", [0, 260], [1200, 110], font=72, bold=True),
+                    _label("Offer", "A storage garage goes under the hammer.\nEntry fee: $100", [0, 120],
+                           [1200, 160], font=42),
+                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start),
+                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back),
+                    _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
+                           colour="#FF5050", active=False, bold=True),
+                ])
+    timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
+                                                 anchoredPosition=[0, -70], sizeDelta=[420, 80])],
+                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 80], font=48, bold=True)])
+    coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
+    return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
+
+
+# Where the HUD module finds the mission's panel pieces, for the controller's fields.
+_OWN_PATHS = {
+    "auction_house": "/MissionCanvas/AuctionHouse",
+    "auction_back_btn": "/MissionCanvas/AuctionHouse/AuctionBackBtn",
+    "low_cash_text_auction": "/MissionCanvas/AuctionHouse/LowCashTextAuction",
+    "coins_minus": "/MissionCanvas/CoinsMinus",
+    "spin_time_text": "/MissionCanvas/AuctionTimer/SpinTimeTxt",
+    "auction_mode_btn": "/MissionCanvas/AuctionHouse/StartBtn",
+}
+
+
+def objects(ctx):
+    ctx.mission_items = item_catalogue()
+    ctx.mission_templates = [template_name(i) for i in range(LAYOUTS)]
+    ctx.paths["missions"] = "/Missions"
+    ctx.paths["mission"] = "/Mission"
+    roots = []
+    # The HUD module may bring its own offer panel; until it publishes one, this is it.
+    if not ctx.paths.get("auction_house"):
+        ctx.paths.update(_OWN_PATHS)
+        roots.append(auction_house_canvas())
+    mission = comp("OV_Mission",
+                   MissionsTemplate=ctx.mission_templates,
+                   MissionParents="/Missions",
+                   CoinsMinus=ctx.paths.get("coins_minus"),
+                   SpinTimerIsRuning=True,
+                   SpinTimeRemaining=45.0,
+                   SpinTimeTxt=ctx.paths.get("spin_time_text"),
+                   AuctionModeBtn=ctx.paths.get("auction_mode_btn"),
+                   TruckParkForPawanShop=ctx.paths.get("pawn_shop_truck_park"))
+    return [obj("Mission", components=[mission]), obj("Missions")] + roots

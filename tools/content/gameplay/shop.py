@@ -1,0 +1,269 @@
+"""The pawn shop's selling side: the counter zone with the shopkeeper, the counter panel
+(one entry per item id), the online-selling panel (one timed-sale entry per item id),
+the item pictures shown on collecting, the coin bursts, the persistent list of items on
+timed sale, and the pricing manager that shows and prices the entries as items load.
+
+Every list of StoreItemManager is indexed by item id, so entry i belongs to the item
+with id i. Ids and names come from the missions module (ctx.mission_items): mission m
+holds ids 5m .. 5m + 4. Only one mission's five items are shown at a time, so the entries
+of each id share the five rows of their panel by `id % 5`.
+
+Paths handed to the HUD and the controller through ctx.paths:
+    item_store_panel, item_store_panel_online   the two selling panels
+    online_sell_btn                             opens the online panel (hidden until priced)
+    stor_enter_partical                         the marker at the shop's entrance
+    shop_sell_btn                               the counter's Sell button (StoreEnterZone)
+
+Read back in finish(), from the HUD module: its Collect and Drop buttons and collect
+message (ctx.paths collect_btn, drop_btn, collect_popup_text, collect_popup_bg), and
+where the controller and the walking HUD are. The walking character (written by the
+vehicles module) gets its Item_Collector there too.
+"""
+from gameplay import registered
+from gameplay.build import comp, mesh, obj
+
+ROOT = "ShopCanvas"
+COUNTER_PANEL = "ItemStorePanel"
+ONLINE_PANEL = "ItemStorePanelOnline"
+ROWS = 5
+SOLD_EFFECT = "ShopSoldEffect"
+
+
+def _rect(x, y, w, h, ax=0.5, ay=0.5):
+    return comp("RectTransform", anchorMin=[ax, ay], anchorMax=[ax, ay], anchoredPosition=[x, y], sizeDelta=[w, h])
+
+
+def _full():
+    return comp("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], anchoredPosition=[0, 0], sizeDelta=[0, 0])
+
+
+def _label(name, x, y, w, h, text="", size=30, colour="#FFFFFF", bold=False):
+    return obj(name, components=[_rect(x, y, w, h),
+                                 comp("Text", text=text, fontSize=size, alignment=4, color=colour, bold=bold)])
+
+
+def _button(name, x, y, w, h, caption, colour, on_click=None, active=None, hint=None):
+    fields = {}
+    if on_click:
+        fields["onClick"] = on_click
+    if hint:
+        fields["keyHint"] = hint
+    return obj(name, active=active, components=[_rect(x, y, w, h), comp("Image", color=colour, sprite="Rounded"),
+                                                comp("Button", **fields)],
+               children=[_label("Caption", 0, 0, w, h, caption, 28, "#FFFFFF", True)])
+
+
+def _bind(target, method, arg=None):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def _row_y(item):
+    return 250 - 130 * (item["id"] % ROWS)
+
+
+def _counter_entry(item):
+    path = f"/{ROOT}/{COUNTER_PANEL}/Entry {item['id']:02d}"
+    fields = {"ItemID": item["id"], "ItemName": item["name"], "ItemType": "Rare" if item["rare"] else "Common",
+              "MarketPrice": "Market", "SellingPrice": "Selling", "Profit": "Profit"}
+    return obj(f"Entry {item['id']:02d}", active=False,
+               components=[_rect(0, _row_y(item), 1500, 115), comp("Image", color="#24364A", sprite="Rounded"),
+                           comp("MyStoreItem", **fields)],
+               children=[
+                   obj("Picture", components=[_rect(-660, 0, 100, 100), comp("Image", sprite=item["name"])]),
+                   _label("Name", -430, 0, 320, 60, item["name"].upper(), 32, "#F2C14E", True),
+                   _label("Market", -150, 0, 200, 60, "$0"),
+                   _label("Profit", 80, 0, 200, 60, "$0", colour="#7CD992"),
+                   _label("Selling", 310, 0, 200, 60, "$0", bold=True),
+                   _button("Sell", 590, 0, 220, 80, "SELL", "#2E9E4F", [_bind(path, "MyStoreItem.SellTheItem")]),
+               ])
+
+
+def _online_entry(item):
+    fields = {"ItemId": item["id"], "ItemName": item["name"], "itemNameText": "Name", "itemSellValueText": "Ask",
+              "itemCostText": "Cost", "increaseButton": "Up", "decreaseButton": "Down", "sellButton": "Sell",
+              "fillImage": "Progress/Fill", "itemVisual": "Picture", "instantSellAdButton": "Instant",
+              "canvasGroup": "", "sellEffectTemplate": SOLD_EFFECT}
+    return obj(f"Entry {item['id']:02d}", active=False,
+               components=[_rect(0, _row_y(item), 1500, 115), comp("Image", color="#24364A", sprite="Rounded"),
+                           comp("CanvasGroup"), comp("Store_Item", **fields)],
+               children=[
+                   obj("Picture", components=[_rect(-660, 0, 100, 100), comp("Image", sprite=item["name"])]),
+                   _label("Name", -450, 0, 280, 60, item["name"], 30, "#F2C14E", True),
+                   _label("Cost", -230, 0, 140, 60, "0"),
+                   _button("Down", -100, 0, 80, 80, "-", "#5A6B7A"),
+                   _label("Ask", 10, 0, 130, 60, "0", bold=True),
+                   _button("Up", 120, 0, 80, 80, "+", "#5A6B7A"),
+                   obj("Progress", components=[_rect(300, 0, 220, 26), comp("Image", color="#101820")],
+                       children=[obj("Fill", components=[_full(), comp("Image", color="#F2C14E",
+                                                                           fillMethod="Horizontal")])]),
+                   _button("Sell", 560, 0, 200, 80, "SELL", "#2E9E4F"),
+                   _button("Instant", 560, 0, 200, 80, "SELL NOW (AD)", "#C0392B", active=False),
+               ])
+
+
+def _panel(name, title, columns, entries, back):
+    header = [_label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
+              for i, (x, text) in enumerate(columns)]
+    return obj(name, active=False,
+               components=[_full(), comp("Image", color="#000000C8")],
+               children=[_label("Title", 0, 430, 1200, 90, title, 64, "#F2C14E", True)] + header
+               + entries + [back])
+
+
+def _pictures(items):
+    # Shown with the collect message, indexed by item id like every shop list.
+    return obj("ItemPictures", children=[
+        obj(f"Picture {it['id']:02d}", active=False,
+            components=[_rect(0, 180, 220, 220), comp("Image", sprite=it["name"])]) for it in items])
+
+
+def _coin_burst(name):
+    return obj(name, active=False,
+               components=[_rect(0, 0, 400, 400),
+                           comp("ParticleSystem", duration=1.5, loop=False, playOnAwake=False,
+                                startLifetime=1.0, useUnscaledTime=True)])
+
+
+def _canvas(ctx, items):
+    counter = [_counter_entry(it) for it in items]
+    online = [_online_entry(it) for it in items]
+    zone = "/PawnShopCounter"
+    counter_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+                           [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", False),
+                            _bind(zone, "StoreEnterZone.BackFromStore")])
+    online_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+                          [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
+    sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
+                       [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
+    online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
+                         [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False)
+    return obj(ROOT, components=[comp("Canvas", sortingOrder=5, referenceResolution=[1920, 1080])],
+               children=[
+                   _panel(COUNTER_PANEL, "PAWN SHOP",
+                          [(-430, "ITEM"), (-150, "PAID"), (80, "PROFIT"), (310, "PRICE")], counter, counter_back),
+                   _panel(ONLINE_PANEL, "SELL ONLINE",
+                          [(-450, "ITEM"), (-230, "PAID"), (10, "ASKING"), (300, "SELLING")], online, online_back),
+                   sell_btn, online_btn, _pictures(items),
+                   _coin_burst("CoinBurst"), _coin_burst("CoinBurst 2"),
+               ])
+
+
+def _counter_zone(ctx):
+    shop = ctx.pawn_shop
+    cx, _, cz = shop["counter"]
+    # The shop faces south: the player walks up from the door side (smaller z) and the
+    # shopkeeper stands behind the counter.
+    keeper = obj("ShopKeper", tag="Store", position=[0, 0, 1.3], rotation=[0, 180, 0],
+                 components=[comp("BoxCollider", size=[0.7, 1.8, 0.5], center=[0, 0.9, 0]),
+                             comp("Outline", enabled=False, color=[0.2, 0.9, 0.3, 1.0]),
+                             mesh(model="Pedestrian")])
+    zone = registered.comp_if("StoreEnterZone", ShopKeper="ShopKeper", SellBtn=f"/{ROOT}/SellBtn")
+    components = [comp("BoxCollider", size=[6.0, 3.0, 3.0], center=[0, 1.5, -2.0], isTrigger=True)]
+    if zone:
+        components.append(zone)
+    return obj("PawnShopCounter", position=[cx, 0, cz], components=components, children=[keeper])
+
+
+def _entrance_marker(ctx):
+    ex, _, ez = ctx.pawn_shop["entrance"]
+    return obj("PawnShopMarker", active=False, position=[ex, 0, ez],
+               components=[comp("ParticleSystem", duration=2.0, loop=True, playOnAwake=True),
+                           comp("MinimapItem", icon="shop", color="#F2C14E")],
+               children=[obj("Ring", position=[0, 0.05, 0], scale=[3, 0.05, 3],
+                             components=[mesh(primitive="Cylinder", color="#F2C14E", emission="#806010",
+                                              castShadows=False)])])
+
+
+def _manager(items):
+    ids = range(len(items))
+    fields = {
+        "AllItemsScript": [f"/{ROOT}/{COUNTER_PANEL}/Entry {i:02d}" for i in ids],
+        "AllItemsImages": [f"/{ROOT}/ItemPictures/Picture {i:02d}" for i in ids],
+        "Particle": f"/{ROOT}/CoinBurst",
+        "Particle2": f"/{ROOT}/CoinBurst 2",
+        "SellButtons": [f"/{ROOT}/{COUNTER_PANEL}/Entry {i:02d}/Sell" for i in ids],
+        "ItemsScriptOnline": [f"/{ROOT}/{ONLINE_PANEL}/Entry {i:02d}" for i in ids],
+        "SellButtonsOnline": [f"/{ROOT}/{ONLINE_PANEL}/Entry {i:02d}/Sell" for i in ids],
+    }
+    return obj("StoreItemManager", components=[comp("StoreItemManager", **fields)])
+
+
+def _catalogue(ctx):
+    items = sorted(getattr(ctx, "mission_items", None) or [], key=lambda it: it["id"])
+    # The lists are indexed by id, so the ids must run 0 .. n-1 without a gap.
+    assert [it["id"] for it in items] == list(range(len(items))), "item ids must run 0 .. n-1"
+    return items
+
+
+def templates(ctx):
+    return {SOLD_EFFECT: {"root": obj(SOLD_EFFECT, components=[
+        comp("ParticleSystem", duration=1.2, loop=False, playOnAwake=True, startLifetime=0.8)])}}
+
+
+def objects(ctx):
+    needed = ("StoreItemManager", "MyStoreItem", "Store_Item", "ItemSellManager", "ItemPricingManager")
+    if not all(registered.has(t) for t in needed):
+        return []
+    items = _catalogue(ctx)
+    ctx.paths["item_store_panel"] = f"/{ROOT}/{COUNTER_PANEL}"
+    ctx.paths["item_store_panel_online"] = f"/{ROOT}/{ONLINE_PANEL}"
+    ctx.paths["online_sell_btn"] = f"/{ROOT}/OnlineSellBtn"
+    ctx.paths["shop_sell_btn"] = f"/{ROOT}/SellBtn"
+    ctx.paths["stor_enter_partical"] = "/PawnShopMarker"
+    return [
+        obj("ItemSellManager", components=[comp("ItemSellManager")]),
+        obj("ItemPricingManager", components=[comp("ItemPricingManager")]),
+        _counter_zone(ctx),
+        _entrance_marker(ctx),
+        _manager(items),
+        _canvas(ctx, items),
+    ]
+
+
+# Item_Collector belongs on the walking character, which the vehicles module writes; it
+# is added here, once the character exists, so the character's file need not know it.
+def _collector_fields(ctx):
+    # Mission items sit on the default layer (or "Pickables"); a truck is found by its
+    # body on the player-vehicle layer and loads into its cargo holder. The counter's
+    # Sell button belongs to the counter zone, so the collector gets none of its own.
+    return {"rayOrigin": "Eyes", "handSlot": "Hand", "detectionRange": 4.0,
+            "pickableLayer": (1 << 0) | (1 << 15), "dropLayer": 1 << 13}
+
+
+def finish(ctx, objects):
+    if not registered.has("Item_Collector") or "item_store_panel" not in ctx.paths:
+        return
+    character = next((o for o in objects if o.get("name") == "Player" and o.get("tag") == "Player"), None)
+    if character is None:
+        return
+    fields = _collector_fields(ctx)
+    for key, field in (("collect_btn", "collectButton"), ("drop_btn", "dropButton"),
+                       ("collect_popup_text", "collectPopupText"), ("collect_popup_bg", "collectPopupTextBG")):
+        if ctx.paths.get(key):
+            fields[field] = ctx.paths[key]
+    character.setdefault("components", []).append(comp("Item_Collector", **fields))
+    _wire_controller(ctx, objects)
+    character.setdefault("children", []).extend([obj("Eyes", position=[0, 1.2, 0.2]),
+                                                 obj("Hand", position=[0.0, 1.0, 0.45])])
+
+
+def _wire_controller(ctx, objects):
+    """Opening the counter panel also hides the walking HUD and reports the button, once
+    the HUD module has published where the controller and that HUD are."""
+    try:
+        from gameplay import hud
+        paths = hud.PATHS
+    except ImportError:
+        paths = {}
+    controller, tps = paths.get("controller"), paths.get("tps_canvas")
+    canvas = next((o for o in objects if o.get("name") == ROOT), None)
+    if canvas is None or not controller:
+        return
+    sell = next(ch for ch in canvas["children"] if ch["name"] == "SellBtn")
+    clicks = sell["components"][2]["fields"]["onClick"]
+    clicks.append(_bind(controller, "OV_GameController.SellStoreOpenBtn"))
+    if tps:
+        clicks.append(_bind(tps, "GameObject.SetActive", False))
