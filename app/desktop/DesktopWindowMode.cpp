@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "engine/render/WindowLoop.h"
+#include "app/desktop/WindowScenarioHost.h"
 #include "app/headless/GameSession.h"
 #include "app/headless/LaunchOptions.h"
 #include "engine/core/ContentLoader.h"
@@ -56,6 +57,22 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
         return 2;
     }
     return loop.run(out, err);
+}
+
+int DesktopWindowMode::runScenario(GameSession& session, const LaunchOptions& o, const Script& script,
+                                   std::ostream& out, std::ostream& err) {
+    if (!window_) {
+        err << "gaveltown: the window is not open" << std::endl;
+        return 2;
+    }
+    engine::WindowLoop::Settings s;
+    s.fps = o.fps;
+    WindowScenarioHost host(session, *window_, s);
+    const int status = script(host);
+    if (!o.screenshot) return status;
+    host.loop().screenshotNextFrame(*o.screenshot, out, err);
+    host.loop().frame();
+    return host.loop().status() != 0 ? host.loop().status() : status;
 }
 
 }  // namespace frontend

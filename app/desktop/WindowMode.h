@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
 namespace frontend {
 
 class GameSession;
+class ScenarioHost;
 struct LaunchOptions;
 
 // A window front end the executable may bring along; the headless front end has none
@@ -19,6 +21,12 @@ public:
     // Plays the game in the open window from the start scene until it quits.
     // Exit status: 0 done, 2 the start scene cannot be loaded or a screenshot failed.
     virtual int run(GameSession& session, const LaunchOptions& options, std::ostream& out, std::ostream& err) = 0;
+    // Plays a scenario script in the open window, each of its frames drawn, at the
+    // session's fixed frame time; then saves --screenshot, if given, of the last state.
+    // Returns the script's status, or 2 when the screenshot failed.
+    using Script = std::function<int(ScenarioHost&)>;
+    virtual int runScenario(GameSession& session, const LaunchOptions& options, const Script& script,
+                            std::ostream& out, std::ostream& err) = 0;
 };
 
 }  // namespace frontend

@@ -81,7 +81,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     app.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 switches)");
     app.add_flag("--no-vsync", noVsync, "do not wait for the display's refresh (vsync is on by default)");
     auto* fpsOpt = app.add_option("--fps", fpsCap, "cap the window's frame rate at N frames per second")->type_name("N")->check(CLI::PositiveNumber);
-    auto* shotOpt = app.add_option("--screenshot", screenshot, "save a PNG of the window to FILE after --after seconds, then exit")->type_name("FILE");
+    auto* shotOpt = app.add_option("--screenshot", screenshot, "save a PNG of the window to FILE after --after seconds, then exit; with --scenario, play the script in the window and save FILE at its end")->type_name("FILE");
     app.add_option("--after", o.screenshotAfter, "seconds before --screenshot is taken (default 1)")->type_name("S")->check(seconds(true))->needs(shotOpt);
     auto* adsOpt = app.add_option("--ads-config", adsConfig, "the simulated ad networks' settings, a JSON file (default: content/services/ads-config.json)")
                        ->type_name("FILE")

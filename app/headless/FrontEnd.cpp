@@ -81,6 +81,16 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
     bool windowed = false;
     // Where no window can open, the game shows what it does by playing a mission itself.
     bool fallbackAutoplay = false;
+    // A script with --screenshot (and no --headless) plays in the window so the state it
+    // reaches can be seen; every other script stays headless.
+    const bool scriptInWindow = o.scenario && o.screenshot && !o.headless;
+    if (scriptInWindow) {
+        std::string why = "the window front end is not available in this build";
+        if (!window || !window->open(o, why)) {
+            err << "gaveltown: " << why << "; the scenario's screenshot needs a window" << std::endl;
+            return 2;
+        }
+    }
     if (!o.scenario && !o.headless && !o.autoplay) {
         std::string why = "the window front end is not available in this build";
         windowed = window && window->open(o, why);
@@ -89,7 +99,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             out << "gaveltown: " << why << (fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless") << std::endl;
         }
     }
-    online.adsCloseByThemselves = !windowed;
+    online.adsCloseByThemselves = !windowed && !scriptInWindow;
 
     // A window plays in the player's own time; headless runs keep their clock to themselves.
     if (!windowed) useUtcUnlessTzIsSet();
@@ -138,8 +148,17 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         if (script) {
             ScenarioExtensions extensions;
             installScenarioModules(extensions);
-            ScenarioRunner runner(session, out, err, &extensions);
-            status = runner.run(o.scenario->string(), *script);
+            if (scriptInWindow) {
+                status = window->runScenario(
+                    session, o, [&](ScenarioHost& host) {
+                        ScenarioRunner runner(host, out, err, &extensions);
+                        return runner.run(o.scenario->string(), *script);
+                    },
+                    out, err);
+            } else {
+                ScenarioRunner runner(session, out, err, &extensions);
+                status = runner.run(o.scenario->string(), *script);
+            }
         } else if (o.autoplay || fallbackAutoplay) {
             status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
         } else if (windowed) {

@@ -171,14 +171,20 @@ struct Painter {
     void keyHint(const UiElement& e, const Button& button) {
         const float alpha = e.alpha * (button.isUsable() ? 1.0f : 0.5f);
         const auto& sc = frame.canvases[e.canvas].scaler;
-        const ImVec2 b = iv(sc.bottomRight(e.rect));
         const ImVec2 a = iv(sc.topLeft(e.rect));
-        const float px = std::max(12.0f, 26.0f * sc.scale());
+        const float px = std::max(11.0f, 18.0f * sc.scale());
         const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, button.keyHint.c_str());
-        const float pad = px * 0.3f;
-        const ImVec2 hi(b.x, a.y), lo(b.x - size.x - pad * 2.0f, a.y);
-        const ImVec2 boxMin(lo.x - pad, lo.y - pad), boxMax(hi.x + pad * 0.2f, lo.y + size.y + pad);
-        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.85f}, alpha), px * 0.25f);
+        const float pad = px * 0.25f;
+        // A small chip on the button's top-left corner: inside, it covered the caption of
+        // small buttons, and the top-right corner is where counters sit. Kept on screen
+        // for buttons along its edges.
+        const ImVec2 box(size.x + pad * 2.0f, size.y + pad);
+        const ImVec2 screen = list.GetClipRectMax();
+        const ImVec2 boxMin(std::clamp(a.x - box.x * 0.5f, 0.0f, std::max(0.0f, screen.x - box.x)),
+                            std::clamp(a.y - box.y * 0.5f, 0.0f, std::max(0.0f, screen.y - box.y)));
+        const ImVec2 boxMax(boxMin.x + box.x, boxMin.y + box.y);
+        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.9f}, alpha), px * 0.25f);
+        list.AddRect(boxMin, boxMax, rgba({1.0f, 1.0f, 1.0f, 0.35f}, alpha), px * 0.25f);
         list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), rgba(glm::vec4(1.0f), alpha),
                      button.keyHint.c_str());
     }

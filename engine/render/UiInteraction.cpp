@@ -70,6 +70,7 @@ void UiInteraction::pointerDown(const UiFrame& frame) {
         return;
     }
     pressed_.reset(control);
+    if (auto* b = dynamic_cast<Button*>(control)) b->pointerDown();
 }
 
 void UiInteraction::pointerUp(const UiFrame& frame) {
@@ -77,6 +78,7 @@ void UiInteraction::pointerUp(const UiFrame& frame) {
     Selectable* pressed = pressed_.get();
     pressed_.reset();
     if (!pressed) return;
+    if (auto* b = dynamic_cast<Button*>(pressed)) b->pointerUp();
     const auto hit = hitTest(frame, pointer_);
     if (!hit || hit->control != pressed) return;
     if (auto* b = dynamic_cast<Button*>(pressed)) {

@@ -111,7 +111,9 @@ WindowLoop::Timing WindowLoop::averageTiming() const {
 bool WindowLoop::frame() {
     Parts& p = *parts_;
     const double start = now();
-    const double dt = p.lastStart < 0.0 ? 1.0 / 60.0 : std::clamp(start - p.lastStart, 0.0, kLongestFrame);
+    const double dt = p.settings.fixedFrameTime ? *p.settings.fixedFrameTime
+                      : p.lastStart < 0.0     ? 1.0 / 60.0
+                                              : std::clamp(start - p.lastStart, 0.0, kLongestFrame);
     const double sinceLast = p.lastStart < 0.0 ? 0.0 : start - p.lastStart;
     p.lastStart = start;
 
@@ -207,6 +209,15 @@ bool WindowLoop::frame() {
     if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     return more;
 }
+
+void WindowLoop::screenshotNextFrame(std::filesystem::path file, std::ostream& out, std::ostream& err) {
+    parts_->out = &out;
+    parts_->err = &err;
+    parts_->settings.screenshot = std::move(file);
+    parts_->settings.screenshotAfter = -1.0;
+}
+
+int WindowLoop::status() const { return parts_->status; }
 
 int WindowLoop::run(std::ostream& out, std::ostream& err) {
     parts_->out = &out;

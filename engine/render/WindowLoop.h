@@ -22,6 +22,9 @@ public:
         bool finishEachFrame = false;  // wait for the GPU every frame, so drawing times are true
         std::optional<unsigned long long> maxFrames;  // --frames, benchmarks and tests end early
         std::optional<double> maxSeconds;             // --seconds of real time
+        // Frames of this many seconds whatever they really took: a script played in the
+        // window must run the same as headless, only slower.
+        std::optional<double> fixedFrameTime;
     };
 
     WindowLoop(Window& window, Runtime& runtime, Settings settings);
@@ -35,6 +38,11 @@ public:
 
     // One frame; false once the run should end. Public for the benchmark.
     bool frame();
+    // The next frame() saves a PNG of what it drew to `file` and says so on `out` (or
+    // why not on `err`).
+    void screenshotNextFrame(std::filesystem::path file, std::ostream& out, std::ostream& err);
+    // 0, or 2 once a screenshot could not be written.
+    int status() const;
     struct Timing {
         double physics = 0.0, logic = 0.0, drawing = 0.0, frame = 0.0;
     };

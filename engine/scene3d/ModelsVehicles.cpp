@@ -55,6 +55,26 @@ Model tank() {
     return b.build();
 }
 
+// The tank again in two pieces, for a tank whose turret turns on its own: the hull with
+// the tracks, and the turret with its barrel around the point it turns about.
+Model tankHull() {
+    const Color olive{0.33f, 0.38f, 0.22f, 1.0f};
+    ModelBuilder b("TankHull");
+    b.box({1.3f, 0.5f, 0.0f}, {0.8f, 1.0f, 6.8f}, kTyre).patterned(SurfacePattern::Stripes, {1.0f, 14.0f}).named("TrackL").mirrored();
+    b.box({0.0f, 1.05f, -0.2f}, {2.0f, 0.7f, 5.8f}, olive).painted().named("Hull");
+    b.wedge({0.0f, 1.05f, 3.2f}, {2.0f, 0.7f, 1.0f}, olive).painted().rotated({0.0f, 180.0f, 0.0f}).named("Hull");
+    return b.build();
+}
+
+Model tankTurret() {
+    const Color olive{0.33f, 0.38f, 0.22f, 1.0f};
+    ModelBuilder b("TankTurret");
+    b.box({0.0f, 0.35f, 0.0f}, {2.0f, 0.7f, 2.6f}, olive).painted().named("Turret");
+    b.cylinder({0.0f, 0.40f, 3.1f}, {0.2f, 3.6f, 0.2f}, kDarkMetal).rotated({90.0f, 0.0f, 0.0f}).named("Barrel");
+    b.cylinder({0.4f, 0.77f, -0.3f}, {0.6f, 0.15f, 0.6f}, olive).painted().named("Turret");
+    return b.build();
+}
+
 Model quadBike() {
     ModelBuilder b("QuadBike");
     b.box({0.0f, 0.62f, 0.0f}, {0.7f, 0.35f, 1.6f}, kPaint).painted().named("Body");
@@ -135,6 +155,8 @@ void addVehicles(std::vector<Model>& out) {
     out.push_back(truck());
     out.push_back(car());
     out.push_back(tank());
+    out.push_back(tankHull());
+    out.push_back(tankTurret());
     out.push_back(quadBike());
     out.push_back(motorbike());
     out.push_back(helicopter());

@@ -17,6 +17,19 @@ bool Button::press() {
     return true;
 }
 
+bool Button::pointerDown() {
+    if (!isUsable()) return false;
+    held_ = true;
+    onPointerDown.invoke(gameObject());
+    return true;
+}
+
+void Button::pointerUp() {
+    if (!held_) return;
+    held_ = false;
+    onPointerUp.invoke(gameObject());
+}
+
 void Button::reflect(TypeBuilder<Button>& b) {
     b.field<bool>("interactable", &Button::interactable).field("keyHint", &Button::keyHint);
 }

@@ -24,7 +24,10 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
-    addEventField(r.addComponent<Button>("Button"), "onClick", &Button::onClick);
+    ComponentType& button = r.addComponent<Button>("Button");
+    addEventField(button, "onClick", &Button::onClick);
+    addEventField(button, "onPointerDown", &Button::onPointerDown);
+    addEventField(button, "onPointerUp", &Button::onPointerUp);
     addEventField(r.addComponent<Slider>("Slider"), "onValueChanged", &Slider::onValueChanged);
     addEventField(r.addComponent<Toggle>("Toggle"), "onValueChanged", &Toggle::onValueChanged);
     ComponentType& input = r.addComponent<InputField>("InputField");

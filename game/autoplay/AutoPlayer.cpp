@@ -57,9 +57,17 @@ void AutoPlayer::enter(Stage s) {
 void AutoPlayer::fail(const std::string& why) {
     current_.completed = false;
     current_.result = "failed " + why;
+    engine::log::warn("autoplay: failed {}; {}", why, describeScreen());
     finishMission();
     // A run that failed once goes no further: the state of the scene is unknown.
     enter(Stage::Done);
+}
+
+bool AutoPlayer::dismissInterruptions() {
+    if (pressCooldown_ > 0.0f || !clickBoundOnlyTo("OV_GameController.RateUsPanelOff")) return false;
+    engine::log::info("autoplay: closed the rating request");
+    pressCooldown_ = 0.35f;
+    return true;
 }
 
 void AutoPlayer::finishMission() {
@@ -84,6 +92,7 @@ void AutoPlayer::update() {
         fail("while " + std::string(stageName(stage_)) + ": no progress in " + std::to_string(int(stageTimeout)) + " s");
         return;
     }
+    if (dismissInterruptions()) return;
     Stage next = stage_;
     switch (stage_) {
         case Stage::WaitForScene: next = waitForScene(); break;

@@ -40,6 +40,9 @@ private:
     static const char* stageName(Stage s);
 
     void enter(Stage s);
+    // Pop-ups that stop play whatever the stage (the rating request): closed as a
+    // player closes them. True when a click went to one this frame.
+    bool dismissInterruptions();
     void fail(const std::string& why);
     void finishMission();
 
@@ -72,12 +75,14 @@ private:
     float stageTime_ = 0.0f;
     float missionStart_ = 0.0f;
     float pressCooldown_ = 0.0f;
+    float traceFor_ = 0.0f;
     int32_t cashBefore_ = 0;
     bool soldOnline_ = false;
     float lastOwnBid_ = -1.0f;
     const void* scene_ = nullptr;  // the gameplay controller the stages last saw
     MissionReport current_;
     std::vector<MissionReport> reports_;
+    std::vector<glm::vec3> routeSeen_;  // the minimap route the drive path was made from
     PathPilot drivePilot_{PathPilot::Settings{}};
     PathPilot walkPilot_{PathPilot::Settings{0.9f, 1.2f, 0.0f, 0.0f, 35.0f, 2.5f, 1.6f}};
     engine::ObjRef target_;

@@ -4,14 +4,17 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/world/minimap/MinimapRoute.h"
+#include "engine/world/nav/RoadNetwork.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/autoplay/AutoplayControls.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/autoplay/RoadApproach.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/character/CharactorController.h"
 #include "game/flow/OV_GameController.h"
@@ -84,12 +87,26 @@ bool AutoPlayer::driveRoute(float dt) {
     engine::MinimapRoute* route = gc()->Route.get();
     if (!v || !route) return false;
     const std::vector<glm::vec3>& points = route->points();
-    if (!points.empty() && (points.size() != drivePilot_.path().size() || points.back() != drivePilot_.path().back())) {
-        drivePilot_.setPath(points);
+    if (!points.empty() && (points.size() != routeSeen_.size() || points.back() != routeSeen_.back())) {
+        routeSeen_ = points;
+        std::vector<RoadApproach::Segment> roads;
+        if (auto* network = engine::Runtime::current().findObjectOfType<engine::RoadNetwork>()) {
+            const engine::RoadGraph& g = network->graph();
+            for (const engine::RoadGraph::Lane& lane : g.lanes()) roads.emplace_back(g.node(lane.from), g.node(lane.to));
+        }
+        drivePilot_.setPath(RoadApproach::shape(points, roads));
     }
     const PathPilot::Pose pose{v->transform().position(), v->forward(), v->speed()};
     const PathPilot::Controls c = drivePilot_.drive(pose, dt);
     holdAxes(c.vertical, c.horizontal);
+    traceFor_ += dt;
+    if (traceFor_ >= 5.0f) {
+        // A drive that gets nowhere is read from these lines in the device log.
+        traceFor_ = 0.0f;
+        const glm::vec3 aim = drivePilot_.path().empty() ? pose.position : drivePilot_.target();
+        engine::log::info("autoplay: at ({:.1f}, {:.1f}) {:.0f} km/h, aiming at ({:.1f}, {:.1f}), {} route points, axes {:.2f}/{:.2f}",
+                          pose.position.x, pose.position.z, pose.speedKmh, aim.x, aim.z, points.size(), c.vertical, c.horizontal);
+    }
     return drivePilot_.arrived(pose.position);
 }
 
@@ -105,6 +122,13 @@ bool AutoPlayer::walkTo(const glm::vec3& target, float radius) {
     if (walkPilot_.path().empty() || walkPilot_.path().back() != target) walkPilot_.setPath({target});
     const PathPilot::Controls k = walkPilot_.walk(PathPilot::Pose{at, cameraForward(), 0.0f});
     holdAxes(k.vertical, k.horizontal);
+    traceFor_ += engine::Time::unscaledDeltaTime();
+    if (traceFor_ >= 5.0f) {
+        traceFor_ = 0.0f;
+        const glm::vec3 look = cameraForward();
+        engine::log::info("autoplay: walking at ({:.1f}, {:.1f}) to ({:.1f}, {:.1f}), camera ({:.2f}, {:.2f}), axes {:.2f}/{:.2f}",
+                          at.x, at.z, target.x, target.z, look.x, look.z, k.vertical, k.horizontal);
+    }
     return false;
 }
 
@@ -127,8 +151,14 @@ AutoPlayer::Stage AutoPlayer::auction() {
         return Stage::Done;
     }
     BiddingsManager* bm = BiddingsManager::instance();
-    engine::Text* userBid = gc()->UserBid.get();
-    if (!bm || bm->hasEnded() || !userBid || !shown(userBid->gameObject()) || pressCooldown_ > 0.0f) return Stage::Auction;
+    traceFor_ += engine::Time::unscaledDeltaTime();
+    if (bm && traceFor_ >= 3.0f) {
+        traceFor_ = 0.0f;
+        engine::log::info("autoplay: auction at ${}, Bid offers ${}, my last bid ${}, ended {}; {}", bm->currentBid,
+                          bm->currentBidForUser, lastOwnBid_, bm->hasEnded(), describeScreen());
+    }
+    // The bid controls are clicked only while shown: clickBoundTo looks at that itself.
+    if (!bm || bm->hasEnded() || pressCooldown_ > 0.0f) return Stage::Auction;
     // Leading already: a player does not outbid themselves.
     const bool leading = !bm->bidders.empty() && bm->currentBid > 0.0f && bm->currentBid == lastOwnBid_;
     if (leading) return Stage::Auction;

@@ -27,6 +27,14 @@ bool clickBoundTo(std::string_view method) {
     return false;
 }
 
+bool clickBoundOnlyTo(std::string_view method) {
+    for (engine::Button* b : engine::Runtime::current().findObjectsOfType<engine::Button>()) {
+        const auto& bindings = b->onClick.persistent;
+        if (shown(b->gameObject()) && bindings.size() == 1 && bindings.front().method == method && click(b)) return true;
+    }
+    return false;
+}
+
 void holdAxes(float vertical, float horizontal) {
     engine::Input& input = engine::Input::current();
     input.holdAxis("Vertical", vertical);

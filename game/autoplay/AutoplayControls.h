@@ -21,6 +21,9 @@ bool click(engine::Button* button);
 // The first shown, usable button in the running scenes whose click runs `method`
 // ("Type.Operation"), clicked.
 bool clickBoundTo(std::string_view method);
+// Like clickBoundTo, but only a button whose click does nothing else: the "later" of a
+// pop-up rather than its "rate now", which also opens a page.
+bool clickBoundOnlyTo(std::string_view method);
 bool shown(const engine::GameObject* object);
 
 void holdAxes(float vertical, float horizontal);

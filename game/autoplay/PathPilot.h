@@ -37,6 +37,8 @@ public:
     void setPath(std::vector<glm::vec3> points);
     const std::vector<glm::vec3>& path() const { return path_; }
     bool arrived(const glm::vec3& position) const;
+    // The point the pilot steers for now.
+    const glm::vec3& target() const { return path_[next_]; }
 
     // One frame of driving: what to hold on the axes.
     Controls drive(const Pose& pose, float dt);

@@ -84,7 +84,7 @@ void BiddingManager::AdvanceTurn() {
             return;
         }
         currentBidderIndex = next;
-        engine::log::error("AdvanceTurn");
+        engine::log::info("AdvanceTurn");
         if (giveTurn()) return;
     }
 }
@@ -94,7 +94,7 @@ void BiddingManager::NextTurn() {
 }
 
 bool BiddingManager::giveTurn() {
-    engine::log::error("NextTurn");
+    engine::log::info("NextTurn");
     if (currentBidderIndex < 0 || currentBidderIndex >= static_cast<int>(bidders.size())) return true;
     if (bidTimerRoutine) stopRoutine(bidTimerRoutine);
     Bidder& bidder = bidders[static_cast<size_t>(currentBidderIndex)];
@@ -106,7 +106,7 @@ bool BiddingManager::giveTurn() {
     // otherwise bid beside this one.
     if (npcRoutine_) stopRoutine(npcRoutine_);
     npcRoutine_ = {};
-    engine::log::error("DelayedNPCBid");
+    engine::log::info("DelayedNPCBid");
     // The pass decisions are taken before the routine starts, so a bidder that passes
     // hands the turn on without leaving a routine behind.
     const float next = bidder.MaxBidLimit;

@@ -158,8 +158,7 @@ BodyParts standingAt(Body body) {
         case Body::Helicopter:
             return heliParts(character ? character->OutPosOfHeli.get() : nullptr);
         case Body::Hoverboard:
-            // The character keeps no reference to the board in reach; the scene has one.
-            return hoverParts(HoverBoardStats::Instance());
+            return hoverParts(character ? character->HoverboardOutPose.get() : nullptr);
     }
     return {};
 }

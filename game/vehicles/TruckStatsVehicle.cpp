@@ -72,6 +72,10 @@ void TruckStatsVehicle::start() {
     }
 }
 
+// A component switched off between a step and the frame's update must not keep judging
+// later contacts by that step's speed.
+void TruckStatsVehicle::onDisable() { inStep_ = false; }
+
 void TruckStatsVehicle::onDestroy() {
     auto& slot = InstanceSlot<TruckStatsVehicle>::current();
     if (slot.instance.get() == this) slot.instance.reset();

@@ -64,6 +64,7 @@ public:
     void start() override;
     void fixedUpdate() override;
     void update() override;
+    void onDisable() override;
     void onDestroy() override;
     void onCollisionEnter(const engine::Collision& collision) override;
     void onTriggerEnter(engine::Collider& other) override;

@@ -46,6 +46,32 @@ TEST_F(UiInteractionTest, ButtonClicksWhenReleasedOverWhereItWasPressed) {
     EXPECT_EQ(ui.lookOf(*b), UiInteraction::Look::Disabled);
 }
 
+// A pedal is held from pointer down to pointer up, and let go even when the pointer
+// slid off it first; a pedal that is not usable is never held.
+TEST_F(UiInteractionTest, HeldButtonSeesDownAndUpEvenWhenSlidOff) {
+    int clicks = 0, downs = 0, ups = 0;
+    Button* pedal = button("Brake", {100, 100}, &clicks);
+    pedal->onPointerDown.addListener([&downs] { ++downs; });
+    pedal->onPointerUp.addListener([&ups] { ++ups; });
+
+    send({mouse(at(150, 150), true)});
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 0);
+    send({move(at(800, 800)), mouse(at(800, 800), false)});
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(clicks, 0);
+
+    click({150, 150});
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(clicks, 1);
+
+    pedal->interactable = false;
+    click({150, 150});
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
+}
+
 TEST_F(UiInteractionTest, ToggleFlipsOnClick) {
     GameObject* o = box("Sound", {100, 100}, {100, 100});
     auto* t = o->addComponent<Toggle>();

@@ -68,7 +68,7 @@ def main():
     twice = sorted({n for n in names if names.count(n) > 1})
     if twice:
         sys.exit("make_gameplay: root objects named twice: " + ", ".join(twice))
-    blocked = checks.blocked_places(objects)
+    blocked = checks.blocked_places(objects, templates)
     if blocked:
         sys.exit("make_gameplay: places inside solids:\n" + "\n".join(f"  {p} overlaps {s}" for p, s in blocked))
     write(os.path.join(args.out, "scenes", "OV_Gameplay.json"), {"objects": objects})

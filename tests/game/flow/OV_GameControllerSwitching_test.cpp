@@ -11,6 +11,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicles/HelicopterController.h"
+#include "engine/vehicles/HoverController.h"
 #include "engine/vehicles/MotorbikeController.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/vehicles/VehicleSceneManager.h"
@@ -23,6 +24,7 @@
 #include "game/character/CharactorController.h"
 #include "game/flow/OV_GameController.h"
 #include "game/vehicles/HelicopterStats.h"
+#include "game/vehicles/HoverBoardStats.h"
 #include "game/vehicles/TruckStatsVehicle.h"
 #include "game/vehicles/bikeHandler.h"
 #include "support/TestRuntime.h"
@@ -107,6 +109,17 @@ protected:
         start->transform().setPosition({-50, 0, -50});
         gc->HelicopterStartPosition = start;
 
+        GameObject* boardObject = GameObject::create("Hoverboard");
+        boardObject->transform().setPosition({30, 0.1f, -30});
+        hover = boardObject->addComponent<engine::HoverController>();
+        hover->usePlayerInput = false;
+        hover->body()->setIsKinematic(true);
+        hover->setEnabled(false);
+        boardStats = boardObject->addComponent<game::HoverBoardStats>();
+        boardStats->GetOutPosition = GameObject::create("BoardOut", boardObject);
+        boardStats->GetOutPosition->transform().setPosition({32, 1, -30});
+        boardStats->TPSEnterZone = GameObject::create("EnterZone", boardObject);
+
         run.frames(1);
     }
 
@@ -162,6 +175,8 @@ protected:
     engine::MotorbikeController* bike = nullptr;
     game::bikeHandler* bikeStats = nullptr;
     engine::HelicopterController* heli = nullptr;
+    engine::HoverController* hover = nullptr;
+    game::HoverBoardStats* boardStats = nullptr;
     game::HelicopterStats* heliStats = nullptr;
 };
 
@@ -353,6 +368,32 @@ TEST_F(SwitchingTest, HelicopterOffTheGroundRefusesToLetThePlayerOut) {
     EXPECT_TRUE(shown(gc->HeliExitWarning));
     run.seconds(4.1);
     EXPECT_FALSE(shown(gc->HeliExitWarning));
+}
+
+TEST_F(SwitchingTest, HoverboardRidesWithItsOwnViewsAndPhysics) {
+    characterComponent->HoverboardOutPose = boardStats;
+    gc->EnterInHoverdBoard();
+    EXPECT_TRUE(gc->InHoverdBoard);
+    EXPECT_EQ(gc->CurrentActiveHoverdBoard.get(), hover->gameObject());
+    EXPECT_TRUE(shown(gc->HoverdBoardCanvas));
+    EXPECT_FALSE(shown(gc->TpsCanvas));
+    EXPECT_TRUE(hover->enabled());
+    EXPECT_FALSE(hover->body()->isKinematic());
+    EXPECT_FALSE(boardStats->TPSEnterZone->activeSelf());
+    EXPECT_EQ(traffic->mainCamera.get(), gc->HoverdBoardCamera.get());
+    EXPECT_EQ(minimapShown(), gc->HoverdBoardMinimap->gameObject());
+    EXPECT_EQ(marker->player.get(), hover->gameObject());
+    EXPECT_EQ(route->start.get(), gc->HoverdBoardCameraMain.get());
+
+    gc->ExitFromHoverdBoard();
+    EXPECT_FALSE(gc->InHoverdBoard);
+    EXPECT_FALSE(hover->enabled());
+    EXPECT_TRUE(hover->body()->isKinematic());
+    EXPECT_TRUE(boardStats->TPSEnterZone->activeSelf());
+    EXPECT_TRUE(shown(gc->TpsCanvas));
+    EXPECT_EQ(character->transform().position(), glm::vec3(32, 1, -30));
+    EXPECT_EQ(minimapShown(), gc->TpsMinimap->gameObject());
+    EXPECT_EQ(route->start.get(), character);
 }
 
 }  // namespace

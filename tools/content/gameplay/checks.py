@@ -52,13 +52,32 @@ class Frame:
         return Frame(self.point(o.get("position", [0, 0, 0])), m)
 
 
-def solids(objects):
-    """World boxes (min, max) of every shown, solid box collider except the ground."""
+# What makes an object a vehicle: it is meant to be parked on a spawn place, so its own
+# body there is no obstacle (a vehicle parked on another's place still is).
+VEHICLE_TAGS = {"PlayerVehicle", "Helicopter", "MotorCycle", "HoverdBoard"}
+VEHICLE_TYPES = {"VehicleController", "MotorbikeController", "HelicopterController", "HoverController"}
+
+
+def _is_vehicle(o):
+    return o.get("tag") in VEHICLE_TAGS and any(c.get("type") in VEHICLE_TYPES for c in o.get("components", []))
+
+
+def solids(objects, templates=None):
+    """World boxes (path, min, max, vehicle origin or None) of every shown, solid box
+    collider except the ground. Placed templates are looked into when `templates` (name ->
+    document) is given; the last entry is the world origin of the vehicle the box belongs to."""
     out = []
 
-    def walk(o, frame, path):
+    def walk(o, frame, path, vehicle):
         if o.get("active") is False:
             return
+        if "template" in o:
+            root = (templates or {}).get(o["template"], {}).get("root")
+            if root is None:
+                return
+            o = dict(root, name=o.get("name", root.get("name")))
+        if vehicle is None and _is_vehicle(o):
+            vehicle = frame.position
         for c in o.get("components", []):
             f = c.get("fields", {})
             if c["type"] != "BoxCollider" or f.get("isTrigger") or o.get("tag") == "Ground":
@@ -66,18 +85,19 @@ def solids(objects):
             size = f.get("size", [1, 1, 1])
             centre = frame.point(f.get("center", [0, 0, 0]))
             half = frame.extent([v / 2 for v in size])
-            out.append((path, [centre[i] - half[i] for i in range(3)], [centre[i] + half[i] for i in range(3)]))
+            out.append((path, [centre[i] - half[i] for i in range(3)], [centre[i] + half[i] for i in range(3)],
+                        vehicle))
         for ch in o.get("children", []):
             sub = frame.child(ch)
             if sub is not None:
-                walk(ch, sub, path + "/" + ch["name"])
+                walk(ch, sub, path + "/" + (ch.get("name") or ch.get("template", "?")), vehicle)
 
     for o in objects:
-        if "template" in o:
+        if "template" in o and templates is None:
             continue
         frame = Frame().child(o)
         if frame is not None:
-            walk(o, frame, "/" + o["name"])
+            walk(o, frame, "/" + (o.get("name") or o.get("template", "?")), None)
     return out
 
 
@@ -93,9 +113,11 @@ def _find(objects, path):
     return found
 
 
-def blocked_places(objects):
-    """[(place path, solid path)] for every place whose footprint overlaps a solid."""
-    boxes = solids(objects)
+def blocked_places(objects, templates=None):
+    """[(place path, solid path)] for every place whose footprint overlaps a solid. A
+    vehicle standing on the place (its origin inside the footprint) is what the place is
+    for and does not count."""
+    boxes = solids(objects, templates)
     env = _find(objects, "/Environment")
     if env is None:
         return []
@@ -112,8 +134,10 @@ def blocked_places(objects):
         a = math.radians(yaw)
         hx = abs(math.cos(a)) * w / 2 + abs(math.sin(a)) * l / 2
         hz = abs(math.sin(a)) * w / 2 + abs(math.cos(a)) * l / 2
-        for solid_path, lo, hi in boxes:
+        for solid_path, lo, hi, vehicle in boxes:
             if hi[1] < 0.3 or lo[1] > 2.0:  # kerbs and roofs do not block
+                continue
+            if vehicle is not None and abs(vehicle[0] - x) <= hx and abs(vehicle[2] - z) <= hz:
                 continue
             if x + hx > lo[0] and x - hx < hi[0] and z + hz > lo[2] and z - hz < hi[2]:
                 problems.append((path, solid_path))

@@ -148,8 +148,9 @@ def hud():
         balance("Cash", (1100, -28), GOLD, True),
         label("GemsCaption", "GEMS", TOP_LEFT, (1165, -28), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
         balance("Gems", (1238, -28), "#7FDBFF", False),
-        ui("Timer", [at(TOP, (0, -110), (180, 56)), comp("Image", color=DARK, sprite="Rounded")], active=False,
-           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 36, INK, "MiddleCenter", True)])]),
+        # Just under the top bar: the bidding screen's rows start right below it.
+        ui("Timer", [at(TOP, (0, -86), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
         button("PauseBtn", "PAUSE", TOP_LEFT, (60, -28), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
         button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -90), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
         button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -150), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
@@ -220,12 +221,34 @@ def exit_button(op, name="ExitBtn", caption="GET OUT"):
 
 def boost(name, caption, op, value_name, pos, key):
     return button(name, caption, BOTTOM_RIGHT, pos, (120, 64), [gc(op)], BLUE, 18, key=key, children=[
-        ui(value_name, [rect((1, 1), (1, 1), (-4, -4), (40, 26), (1, 1)), comp("Image", color=GOLD, sprite="Rounded")],
+        # Astride the top edge, clear of the caption and of the key chip on the left.
+        ui(value_name, [rect((1, 1), (1, 1), (-4, 12), (40, 26), (1, 1)), comp("Image", color=GOLD, sprite="Rounded")],
            children=[ui("Count", [stretch(), text_comp("AD", 14, "#10161F", "MiddleCenter", True)])])])
 
 
+def pedal(name, caption, pos, role, extra_down=(), extra_up=(), **fields):
+    """A held pedal of the driving HUD: it feeds the vehicle while the pointer is down on it."""
+    me = C + "/RccCanvas/" + name
+    down = [call("VehicleHudButton.OnPointerDown", me)] + [call(m, me) for m in extra_down]
+    up = [call("VehicleHudButton.OnPointerUp", me)] + [call(m, me) for m in extra_up]
+    return ui(name, [at(BOTTOM_LEFT, pos, (100, 140)), comp("Image", color=GREY, sprite="Rounded"),
+                     comp("Button", onClick=[], onPointerDown=down, onPointerUp=up),
+                     comp("VehicleHudButton", role=role, **fields)],
+              children=[ui("Caption", [stretch(), text_comp(caption, 18, INK, "MiddleCenter", True)])])
+
+
+def pedals():
+    if not registered.has("VehicleHudButton"):
+        return []
+    return [pedal("BrakePedal", "BRAKE", (250, 90), "Brake", ["VehicleHudButton.ClickBrake"],
+                  ["VehicleHudButton.ReleaseBrake"]),
+            # The gas stays down while a nitro boost runs.
+            pedal("GasPedal", "GAS", (362, 90), "Throttle", RaceBtn=C + "/RccCanvas/NoseBtn",
+                  NosButtn=C + "/RccCanvas/NoseBtn")]
+
+
 def rcc_canvas():
-    return group("RccCanvas", [
+    return group("RccCanvas", pedals() + [
         exit_button("ExitTruck", "TruckExitBtn"),
         button("TruckResetBtn", "RESET", BOTTOM_RIGHT, (-110, 370), (170, 48), [gc("ActiveTruckReset")], GREY, 20,
                active=False, key="R"),
@@ -352,24 +375,26 @@ def auction_house():
 
 
 def bidding_panel():
-    """The bidding screen's labels; the auction manager drives them."""
-    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -150), (220, 40), 24, INK, bold=True)
+    """The bidding screen: the auction manager shows and hides each of its parts, and
+    the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
+    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -150), (220, 40), 24, INK, bold=True, active=False)
            for i in range(3)]
-    return ui("Bidding", [stretch()], active=False, children=[
-        ui("npcBidTextBG", [at(TOP, (0, -150), (960, 60)), comp("Image", color=DARK, sprite="Rounded")]),
+    return ui("Bidding", [stretch()], children=[
+        ui("npcBidTextBG", [at(TOP, (0, -150), (960, 60)), comp("Image", color=DARK, sprite="Rounded")], active=False),
         *npc,
         ui("highestBidTextParent", [at(TOP, (0, -230), (420, 60)), comp("Image", color=DARK, sprite="Rounded")],
-           children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])]),
+           children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
         label("currentBidderIndex", "", TOP, (0, -290), (400, 36), 20, INK),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
         ui("timerContainer", [at(TOP, (0, -340), (420, 40)), comp("Image", color=DARK, sprite="Rounded")], children=[
             ui("SlidertimerBar", [rect((0, 0), (1, 1), (0, 0), (-10, -10)), comp("Slider", minValue=0, maxValue=1)]),
-            label("timerText", "", CENTRE, (0, 0), (120, 36), 20, INK, bold=True)]),
-        label("UserBid", "$0", BOTTOM, (0, 200), (260, 50), 30, INK, bold=True),
-        label("bidInfoText", "$0", BOTTOM, (0, 150), (260, 40), 24, GOLD, bold=True),
-        button("Decrease", "-", BOTTOM, (-180, 150), (70, 56), [gc("DecreaseBiddingPrice")], GREY, 30),
-        button("Increase", "+", BOTTOM, (180, 150), (70, 56), [gc("IncreaseBiddingPrice")], GREY, 30),
-        button("Bid", "BID", BOTTOM, (0, 70), (220, 64), [gc("BiddingByUserTps")], GREEN, 28, key="B"),
+            label("timerText", "", CENTRE, (0, 0), (120, 36), 20, INK, bold=True)], active=False),
+        ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False, children=[
+            button("Decrease", "-", BOTTOM, (-180, 150), (70, 56), [gc("DecreaseBiddingPrice")], GREY, 30),
+            button("Increase", "+", BOTTOM, (180, 150), (70, 56), [gc("IncreaseBiddingPrice")], GREY, 30),
+            button("Bid", "BID", BOTTOM, (0, 70), (220, 64), [gc("BiddingByUserTps")], GREEN, 28, key="B"),
+        ]),
+        label("bidInfoText", "$0", BOTTOM, (0, 150), (260, 40), 24, GOLD, bold=True, active=False),
         label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, 0), (640, 40), 24, "#FF5050",
               bold=True, active=False),
     ])
@@ -378,7 +403,8 @@ def bidding_panel():
 def win_panel():
     return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
         label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
-        button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56), [gc("PickUpItem")], GREEN, 24),
+        button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56),
+               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24),
     ], size=(600, 320))
 
 

@@ -136,6 +136,7 @@ def _exit_hint(garage):
 def _figure(name, model, position, yaw, animation, spot=None, icons=False):
     children = []
     if spot is not None:
+        # In front of the figure, turned back to face it.
         children.append(obj("CameraSpot", position=spot, rotation=[8, 180, 0]))
     if icons:
         children.append(obj("Emoji", position=[0, 2.3, 0],
@@ -156,7 +157,7 @@ def _auction(index):
     figures = []
     for (name, female, model), x in zip(_BIDDERS, bidder_x):
         figures.append(_figure(name, model, [x, 0, z + 1.5], 180, BIDDER_ANIMATION,
-                               spot=[0, 1.7, -2.6], icons=True))
+                               spot=[0, 1.7, 2.6], icons=True))
     audience = [_figure(f"Fan {k + 1}", "Pedestrian" if k % 2 else "PedestrianFemale",
                         [-4.0 + 2.7 * k, 0, z + 4.0], 180, AUDIENCE_ANIMATION) for k in range(4)]
     waiting = [_figure(f"Waiting {k + 1}", "Pedestrian", [4.5 + 1.2 * k, 0, z - 1.0], 270, AUDIENCE_ANIMATION)
@@ -187,7 +188,7 @@ def _auction(index):
         obj("AnimatedCamera", position=[6, 4, z + 8], rotation=[15, 215, 0], components=[comp("Camera")]),
         obj("BiddingCamera", position=[0, 3, z + 7], rotation=[12, 180, 0], active=False,
             components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
-        obj("AuctioneerView", position=[0, 2.2, z + 3.5], rotation=[5, 0, 0]),
+        obj("AuctioneerView", position=[0, 2.2, z + 3.5], rotation=[5, 180, 0]),
         obj("Overview 1", position=[-5, 5, z + 9], rotation=[25, 150, 0]),
         obj("Overview 2", position=[5, 5, z + 9], rotation=[25, 210, 0]),
         _figure("Auctioneer", "Auctioneer", [0, 0, L.GARAGE_SIZE[2] / 2 + 1.0], 0, AUCTIONEER_ANIMATION),
@@ -215,6 +216,8 @@ def _item(item, slot):
                               predefinedRotationEuler=[0.0, 90.0 if slot % 2 else 0.0, 0.0], Rare=item["rare"])
     if pick:
         components.append(pick)
+    # Switched on by the collector only while the item is targeted.
+    components.append({"type": "Outline", "enabled": False})
     lift = 0.0 if item["model"] else size[1] / 2
     return obj(item["name"], position=[x, y + lift, z], scale=None if item["model"] else size,
                tag="Pickables", layer="Pickables", components=components)

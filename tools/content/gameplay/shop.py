@@ -109,7 +109,7 @@ def _panel(name, title, columns, entries, back):
               for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
-               children=[_label("Title", 0, 430, 1200, 90, title, 64, "#F2C14E", True)] + header
+               children=[_label("Title", 0, 405, 1200, 90, title, 64, "#F2C14E", True)] + header
                + entries + [back])
 
 
@@ -140,7 +140,9 @@ def _canvas(ctx, items):
                        [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
     online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
                          [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False)
-    return obj(ROOT, components=[comp("Canvas", sortingOrder=5, referenceResolution=[1920, 1080])],
+    # Above the walking HUD (10), so an open counter covers its top bar and buttons;
+    # below the mission canvas (20), whose clock stays readable over the title.
+    return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])],
                children=[
                    _panel(COUNTER_PANEL, "PAWN SHOP",
                           [(-430, "ITEM"), (-150, "PAID"), (80, "PROFIT"), (310, "PRICE")], counter, counter_back),

@@ -169,7 +169,9 @@ def house(ctx):
             components=[mesh(primitive="Plane", color="#77756F", castShadows=False)]),
         gate, booth, obj("GuardPost", position=hs["guard"]), obj("Yard", position=hs["yard"]),
     ] + fence
-    for k, (ox, oz) in enumerate([(-13, 10), (13, 10), (-13, 2), (13, 2)]):
+    # All behind the row of player vehicles: a trunk between a vehicle and its chase
+    # camera would fill the view on boarding.
+    for k, (ox, oz) in enumerate([(-13, 10), (13, 10), (-13, 14), (13, 14)]):
         children.append(obj(f"Tree {k}", position=[hx + ox, L.KERB, hz + oz], components=[mesh(model="Tree")]))
     return obj("House", children=children)
 

@@ -76,10 +76,32 @@ def roads():
                             layer="Road",
                             components=[mesh(primitive="Plane", color=ASPHALT, pattern="RoadLines",
                                              textureScale=[1, 4], castShadows=False)]))
-    graph = comp("RoadNetwork",
-                 nodes=[[L.street(i), 0, L.street(j)] for (i, j) in nodes],
-                 edges=[{"from": index[a], "to": index[b], "width": L.ROAD} for (a, b) in edges])
+    graph_nodes = [[L.street(i), 0, L.street(j)] for (i, j) in nodes]
+    graph_edges = [{"from": index[a], "to": index[b], "width": L.ROAD} for (a, b) in edges]
+    _add_house_driveway(graph_nodes, graph_edges)
+    graph = comp("RoadNetwork", nodes=graph_nodes, edges=graph_edges)
     return obj("Roads", layer="Road", components=[graph], children=children + crossings(index, edges))
+
+
+def _add_house_driveway(nodes, edges):
+    """The fenced house yard joins the road graph through its gate: a node in the yard
+    and one on the avenue in front of the gate, which splits the avenue's edge there.
+    Without it a route from the yard starts at the nearest junction, straight through
+    the fence."""
+    gate = L.Layout().house["gate"]
+    yard = L.Layout().house["yard"]
+    avenue = [gate[0], 0, L.street(round((gate[2] + L.HALF) / L.BLOCK))]
+    for n, e in enumerate(edges):
+        a, b = nodes[e["from"]], nodes[e["to"]]
+        if a[2] == b[2] == avenue[2] and min(a[0], b[0]) < avenue[0] < max(a[0], b[0]):
+            on_avenue = len(nodes)
+            nodes.append(avenue)
+            edges[n] = {"from": e["from"], "to": on_avenue, "width": L.ROAD}
+            edges.append({"from": on_avenue, "to": e["to"], "width": L.ROAD})
+            nodes.append([yard[0], 0, yard[2]])
+            # One way out: traffic never turns in to the yard.
+            edges.append({"from": len(nodes) - 1, "to": on_avenue, "width": L.ROAD, "bidirectional": False})
+            return
 
 
 def crossings(index, edges):

@@ -23,6 +23,7 @@ BoxCollider and TruckStatsVehicle on the root):
     RampSpawn            where the ramp boost appears
     Cargo/Slot 1 .. 5    the trucks' cargo holder (`ItemsInTruck`) and its slots
     TrackL, TrackR       the tank's track meshes (`TankChain`)
+    Turret               the tank's turret, turned after the driving camera
 
 The vehicles start parked: on their wheels without control, the engine off and the
 condition component disabled. The controller hands them over when the player gets in.
@@ -72,7 +73,8 @@ CAMERA_PATH = "/TpsCamera"
 
 
 KIND_TEMPLATES = {"Truck": "PlayerTruck", "Car": "PlayerCar", "Tank": "PlayerTank", "Quad": "PlayerQuad"}
-KIND_MODELS = {"Truck": "Truck", "Car": "Car", "Tank": "Tank", "Quad": "QuadBike"}
+# The tank's turret is its own child (it turns after the camera), so its body is the hull.
+KIND_MODELS = {"Truck": "Truck", "Car": "Car", "Tank": "TankHull", "Quad": "QuadBike"}
 
 
 def _vehicle_template(preset):
@@ -100,7 +102,7 @@ def _vehicle_template(preset):
         obj("GetOutPos1", position=[w / 2 + 0.5, ground, l * 0.15]),
         obj("GetOutPos2", position=[0, ground, -(l / 2 + 0.7)], rotation=[0, 180, 0]),
         obj("Driver", active=False, position=[-w * 0.2, ground + (1.0 if preset != "Quad" else 0.5), l * 0.1],
-            scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")]),
+            scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
         obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
     ]
@@ -118,6 +120,9 @@ def _vehicle_template(preset):
                          components=[mesh(primitive="Box", color="#2A2A2A", pattern="Stripes", textureScale=[1, 14])])
                      for side, x in (("TrackL", 1.3), ("TrackR", -1.3))]
         stats["TankChain"] = ["TrackL", "TrackR"]
+        turret = comp_if("TankTopFollowCamera", rotationSpeed=5.0, yOffset=0.0)
+        children.append(obj("Turret", position=[0, -ride + 1.4, -0.3], components=[mesh(model="TankTurret")]
+                            + ([turret] if turret else [])))
     components = [
         # Enabled, so it stands on its wheels from the start; without control it stays put
         # until the player gets in.
@@ -135,10 +140,31 @@ def _vehicle_template(preset):
                         components=components, children=children)}
 
 
+def _rider_components(preset):
+    """The quad's rider sits on it animated from the quad's speed and steering."""
+    if preset != "Quad":
+        return []
+    rider = comp_if("QuadBikeDriver", player="", myBike="..", carController="..")
+    if not rider:
+        return []
+    states = [{"name": "Reverse", "conditions": [{"parameter": "reversing", "test": "If"}]},
+              {"name": "Airborne", "conditions": [{"parameter": "grounded", "test": "IfNot"}]},
+              {"name": "Ride", "conditions": [{"parameter": "speed", "test": "Greater", "threshold": 1.0}]},
+              {"name": "Sit"}]
+    controller = {"name": "QuadRider",
+                  "parameters": [{"name": "speed", "type": "Float"}, {"name": "right", "type": "Float"},
+                                 {"name": "grounded", "type": "Bool", "defaultValue": 1},
+                                 {"name": "reversing", "type": "Bool"}],
+                  "states": states, "defaultState": "Sit"}
+    return [comp("Animator", controller=controller), rider]
+
+
 def _vehicle(name, preset, colour, car_id, spawn):
     pos = list(spawn["position"])
     pos[1] += SHAPES[preset]["ride"] + 0.05
     overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}}]
+    if preset == "Tank":
+        overrides.append({"path": "Turret", "type": "MeshRenderer", "fields": {"color": colour}})
     if comp_if("TruckStatsVehicle"):
         overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
     return {"template": KIND_TEMPLATES[preset], "name": name, "position": [round(v, 3) for v in pos],

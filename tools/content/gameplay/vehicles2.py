@@ -241,7 +241,8 @@ def phone():
         "MsgForMode2": "MainScreen/MsgForMode2", "products": [p[0] for p in PRODUCTS],
         "transformToInstantiateProduct": "", "realPlayer": "",
     }
-    body = ui("MainScreen", [at((0.5, 0.5), (0, 0), (380, 680)), comp("Image", color="#0A0A0A", sprite="Rounded")],
+    # Below the HUD's top bar and the mission clock, which stay readable over it.
+    body = ui("MainScreen", [at((0.5, 0.5), (0, -28), (380, 620)), comp("Image", color="#0A0A0A", sprite="Rounded")],
               active=False, children=[
                   ui("Home", [rect((0, 0), (1, 1), (0, 0), (-24, -80)), comp("Image", color="#1C2A3A")], children=[
                       text("Clock", "GAVEL PHONE", (0.5, 1), (0, -50), (320, 44), 26, GOLD),
@@ -444,3 +445,15 @@ def finish(ctx, objects):
         character.setdefault("children", []).append(obj("SummonPoint", position=[0, 1.2, 4.5]))
         phone_comp["fields"]["transformToInstantiateProduct"] = "/Player/SummonPoint"
         phone_comp["fields"]["realPlayer"] = "/Player"
+
+    # The parking bays' markings, one row so each shows its own frame of the arrows.
+    lot = _find(objects, "/Environment/ParkingLot")
+    if lot is not None and registered.has("ParkingSpot"):
+        frames = [[0.0, round(0.2 * i, 2)] for i in range(len(ctx.parking_spots))]
+        marks = [obj(f"Marking {i + 1}", position=[s["position"][0], 0.08, s["position"][2]],
+                     rotation=[0, s["yaw"], 0], scale=[3.8, 1, 4.8],
+                     components=[mesh(primitive="Plane", color="#F2C14E", emission=[0.3, 0.25, 0.05, 1],
+                                      pattern="Arrows", textureScale=[1, 2], castShadows=False),
+                                 comp("ParkingSpot", textures=frames, speed=1.0)])
+                 for i, s in enumerate(ctx.parking_spots)]
+        lot.setdefault("children", []).append(obj("Markings", children=marks))
