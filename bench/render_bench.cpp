@@ -1,11 +1,15 @@
 // The window front end at 1280×720 in the busiest test scene (RenderCity: a town of a
 // few hundred objects, thousands of primitives, falling crates, traffic, the HUD and
-// the minimap). Frames run with vsync off and wait for the GPU, so the split into
+// the minimap) and in the game's own town (OV_Gameplay). Frames run with vsync off and wait for the GPU, so the split into
 // physics, logic and drawing is the CPU time each costs. Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/render_bench
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,7 @@
 #include "engine/render/WindowUnavailable.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/SceneRenderables.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/world/minimap/MinimapCamera.h"
 #include "engine/world/minimap/MinimapSystem.h"
 #include "game/GameTypes.h"
@@ -28,26 +33,48 @@ namespace {
 
 constexpr const char* kScene = "RenderCity";
 
-// A run with the busy scene loaded and its minimap shown.
+// A run with a scene loaded and its minimap shown, over a store in a temporary folder
+// that says the intro was seen, as on a player's second start.
 struct CityRun {
     engine::Clock clock = engine::Clock::system();
+    std::filesystem::path dataDir;
     std::unique_ptr<engine::Runtime> runtime;
 
-    CityRun() {
-        engine::registerEngineTypes();
-        game::registerGameTypes();
+    CityRun(const std::string& scene, const std::filesystem::path& content) {
+        static const bool registered = [] {
+            engine::registerEngineTypes();
+            game::registerGameTypes();
+            return true;
+        }();
+        (void)registered;
+        dataDir = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dataDir);
         runtime = std::make_unique<engine::Runtime>(clock, 1);
-        runtime->setLoader(std::make_unique<engine::JsonContentLoader>(
-            std::vector<std::filesystem::path>{std::getenv("GT_BENCH_CONTENT") ? std::getenv("GT_BENCH_CONTENT") : GT_TEST_CONTENT_DIR}));
-        runtime->scenes().loadNow(kScene);
+        runtime->setDataDir(dataDir);
+        auto store = std::make_unique<engine::SettingsStore>(dataDir / "prefs.sqlite", [](const std::string&) {});
+        store->setInt("CutSceneStart", 1);
+        store->setInt("RateUs", 1);
+        runtime->setStore(std::move(store));
+        runtime->setLoader(std::make_unique<engine::JsonContentLoader>(std::vector<std::filesystem::path>{content}));
+        runtime->scenes().loadNow(scene);
         if (auto* map = runtime->findObjectOfType<engine::MinimapCamera>()) {
             engine::MinimapSystem::current().setShownCamera(map);
         }
     }
-    ~CityRun() { runtime->quit(); }
+    ~CityRun() {
+        runtime->quit();
+        runtime.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
 };
 
-void BM_WindowFrame(benchmark::State& state) {
+std::filesystem::path testContent() {
+    const char* dir = std::getenv("GT_BENCH_CONTENT");
+    return dir ? dir : GT_TEST_CONTENT_DIR;
+}
+
+void windowFrames(benchmark::State& state, const std::string& scene, const std::filesystem::path& content) {
     std::unique_ptr<engine::Window> window;
     try {
         engine::WindowOptions w;
@@ -59,10 +86,11 @@ void BM_WindowFrame(benchmark::State& state) {
         state.SkipWithError(e.what());
         return;
     }
-    CityRun city;
+    CityRun city(scene, content);
     engine::WindowLoop::Settings settings;
     settings.finishEachFrame = true;
-    if (const char* shot = std::getenv("GT_RENDER_BENCH_SHOT")) {
+    const char* shot = std::getenv("GT_RENDER_BENCH_SHOT");
+    if (shot && scene == kScene) {
         settings.screenshot = shot;
         settings.screenshotAfter = 2.0;
     }
@@ -76,12 +104,20 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["drawing_ms"] = t.drawing * 1000.0;
     state.counters["frame_ms"] = t.frame * 1000.0;
 }
+
+void BM_WindowFrame(benchmark::State& state) { windowFrames(state, kScene, testContent()); }
+
+// The town as the player starts in it: on foot at the house, traffic, pedestrians, the
+// dog, the walking HUD. The busiest scene the game has.
+void BM_GameplayFrame(benchmark::State& state) { windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR); }
+
 BENCHMARK(BM_WindowFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameplayFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What drawing costs before GL: turning the scene into draw items and culling them for
 // the main camera. Runs without a display.
 void BM_CollectAndCull(benchmark::State& state) {
-    CityRun city;
+    CityRun city(kScene, testContent());
     engine::DrawCollector collector;
     std::vector<engine::DrawItem> items;
     std::vector<uint32_t> visible;

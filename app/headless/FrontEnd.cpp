@@ -99,7 +99,8 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             out << "gaveltown: " << why << (fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless") << std::endl;
         }
     }
-    online.adsCloseByThemselves = !windowed && !scriptInWindow;
+    // A script in the window runs as it would headless: its ads close by themselves too.
+    online.adsCloseByThemselves = !windowed;
 
     // A window plays in the player's own time; headless runs keep their clock to themselves.
     if (!windowed) useUtcUnlessTzIsSet();

@@ -202,6 +202,14 @@ AutoPlayer::Stage AutoPlayer::fetchItem() {
     if (collector->heldItem()) return Stage::CarryItem;
     engine::GameObject* item = nextItem();
     if (!item) return Stage::BoardTruck;  // all five are in the truck
+    traceFor_ += engine::Time::unscaledDeltaTime();
+    if (traceFor_ >= 4.0f) {
+        traceFor_ = 0.0f;
+        const engine::GameObject* seen = collector->detectedItem().get();
+        engine::log::info("autoplay: going for '{}' at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}); in sight: '{}'", item->path(),
+                          positionOf(item).x, positionOf(item).z, positionOf(character()).x, positionOf(character()).z,
+                          seen ? seen->path() : std::string("nothing"));
+    }
     if (collector->detectedItem().get() == item && pressCooldown_ <= 0.0f) {
         releaseAxes();
         if (click(collector->collectButton.get())) pressCooldown_ = kPressGap;
@@ -227,13 +235,23 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
         fail("the truck has no cargo holder");
         return Stage::Done;
     }
+    traceFor_ += engine::Time::unscaledDeltaTime();
+    if (traceFor_ >= 4.0f) {
+        traceFor_ = 0.0f;
+        const engine::GameObject* aim = collector->dropTarget().get();
+        engine::log::info("autoplay: carrying to '{}' at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}); in sight: '{}'", holder->path(),
+                          positionOf(holder).x, positionOf(holder).z, positionOf(character()).x, positionOf(character()).z,
+                          aim ? aim->path() : std::string("nothing"));
+    }
     if (collector->dropTarget() && shown(collector->dropButton ? collector->dropButton->gameObject() : nullptr) &&
         pressCooldown_ <= 0.0f) {
         releaseAxes();
         if (click(collector->dropButton.get())) pressCooldown_ = kPressGap;
         return Stage::CarryItem;
     }
-    walkTo(positionOf(holder), 0.8f);
+    // Stop short, facing the truck bed: the drop ray starts at the eyes and finds the
+    // loading place only from outside it.
+    walkTo(positionOf(holder), 1.8f);
     return Stage::CarryItem;
 }
 

@@ -52,8 +52,8 @@ bool HoverBoardStats::ridden() const {
     return gc && gc->InHoverdBoard && gc->CurrentActiveHoverdBoard.get() == gameObject();
 }
 
-// Published on creation too: the board waits disabled until it is ridden, and the
-// controller looks it up to mount it.
+// Published on creation too: the board waits disabled until it is ridden, and its
+// camera falls back to it when the character has no board in reach.
 void HoverBoardStats::awake() {
     auto& slot = InstanceSlot<HoverBoardStats>::current();
     if (!slot.instance) slot.instance.reset(this);

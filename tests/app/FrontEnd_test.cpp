@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/headless/FrontEnd.h"
+#include "app/headless/GameSession.h"
 #include "ScnProbe.h"
 #include "support/TestRuntime.h"
 
@@ -246,6 +247,76 @@ TEST_F(FrontEndTest, APlainRunReportsSceneChangesAndEndsWhenTheGameQuitsOrTimeIs
     const Result missing = run({"--headless", "--scene", "Nope", "--content", content, "--data-dir", data});
     EXPECT_EQ(missing.exit, 2);
     EXPECT_EQ(missing.err, "gaveltown: no scene named \"Nope\" in the content folders\n");
+}
+
+// A window front end that plays what it is given on the session itself, so a test sees
+// which path a run took without a display.
+class FakeWindow final : public frontend::WindowMode {
+public:
+    explicit FakeWindow(bool opens) : opens_(opens) {}
+    bool open(const frontend::LaunchOptions&, std::string& why) override {
+        if (!opens_) why = "no display here";
+        return opens_;
+    }
+    int run(frontend::GameSession&, const frontend::LaunchOptions&, std::ostream&, std::ostream&) override {
+        ++plainRuns;
+        return 0;
+    }
+    int runScenario(frontend::GameSession& session, const frontend::LaunchOptions&, const Script& script,
+                    std::ostream&, std::ostream&) override {
+        ++scenarioRuns;
+        return script(session);
+    }
+    int plainRuns = 0, scenarioRuns = 0;
+
+private:
+    bool opens_;
+};
+
+TEST_F(FrontEndTest, AScenarioWithAScreenshotPlaysInTheWindowAndNeedsOne) {
+    const fs::path ok = script("scene Twin\nexpect text /Label == \"first\"\n");
+    const fs::path bad = script("scene Twin\nexpect text /Label == \"nope\"\n");
+    const std::string shot = (tmp_.path() / "shot.png").string();
+    auto windowArgs = [&](const fs::path& file) {
+        return std::vector<std::string>{"--scenario", file.string(), "--screenshot", shot, "--data-dir",
+                                        data_.path().string(), "--content", content_.path().string()};
+    };
+    auto runWith = [&](frontend::WindowMode* window, std::vector<std::string> args) {
+        args.insert(args.begin(), "gaveltown");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        Result r{frontend::FrontEnd::run(static_cast<int>(argv.size()), argv.data(), out, err, window), "", ""};
+        r.out = out.str();
+        r.err = err.str();
+        return r;
+    };
+
+    FakeWindow window(true);
+    EXPECT_EQ(runWith(&window, windowArgs(ok)).exit, 0);
+    EXPECT_EQ(runWith(&window, windowArgs(bad)).exit, 1);
+    EXPECT_EQ(window.scenarioRuns, 2);
+    EXPECT_EQ(window.plainRuns, 0);
+
+    // --headless keeps a script out of the window, screenshot or not.
+    std::vector<std::string> headless = windowArgs(ok);
+    headless.insert(headless.begin(), "--headless");
+    EXPECT_EQ(runWith(&window, headless).exit, 0);
+    EXPECT_EQ(window.scenarioRuns, 2);
+
+    // No window to be had: a clear failure before anything is written, not a headless run
+    // that silently leaves out the picture asked for.
+    const fs::path never = data_.path() / "never";
+    std::vector<std::string> args = windowArgs(ok);
+    args[5] = never.string();
+    FakeWindow closed(false);
+    for (frontend::WindowMode* w : {static_cast<frontend::WindowMode*>(&closed), static_cast<frontend::WindowMode*>(nullptr)}) {
+        const Result r = runWith(w, args);
+        EXPECT_EQ(r.exit, 2);
+        EXPECT_THAT(r.err, HasSubstr("the scenario's screenshot needs a window"));
+    }
+    EXPECT_EQ(closed.scenarioRuns, 0);
+    EXPECT_FALSE(fs::exists(never));
 }
 
 }  // namespace

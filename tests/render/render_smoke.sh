@@ -18,9 +18,18 @@ export LSAN_OPTIONS
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     "$game" --content "$content" --scene RenderSmoke --data-dir "$work/data" \
     --screenshot "$work/shot.png" --after 1 || { echo "the game did not take its screenshot"; exit 1; }
-exec "$checker" "$work/shot.png" --size 1280x720 --not-blank \
+"$checker" "$work/shot.png" --size 1280x720 --not-blank \
     --pixel 640 10 '#1E50C8' 12 \
     --pixel 8 70 '#1E50C8' 12 \
     --pixel 100 118 '#32D25A' 12 \
     --pixel 250 118 '#202024' 12 \
+    --pixel 1060 675 '#F08020' 24 || exit 1
+# A scenario with a screenshot plays in the window and saves the state it ends in.
+printf 'scene RenderSmoke\nframes 30\n' > "$work/smoke.scn"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$game" --content "$content" --scenario "$work/smoke.scn" --data-dir "$work/data2" \
+    --screenshot "$work/scenario.png" || { echo "the scenario in the window did not take its screenshot"; exit 1; }
+exec "$checker" "$work/scenario.png" --size 1280x720 --not-blank \
+    --pixel 640 10 '#1E50C8' 12 \
+    --pixel 8 70 '#1E50C8' 12 \
     --pixel 1060 675 '#F08020' 24

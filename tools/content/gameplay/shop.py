@@ -248,7 +248,9 @@ def finish(ctx, objects):
             fields[field] = ctx.paths[key]
     character.setdefault("components", []).append(comp("Item_Collector", **fields))
     _wire_controller(ctx, objects)
-    character.setdefault("children", []).extend([obj("Eyes", position=[0, 1.2, 0.2]),
+    # The look-ahead ray starts at eye height and looks down at the ground ahead: a level
+    # ray passes over every item, which stand lower than a person's eyes.
+    character.setdefault("children", []).extend([obj("Eyes", position=[0, 1.2, 0.2], rotation=[30, 0, 0]),
                                                  obj("Hand", position=[0.0, 1.0, 0.45])])
 
 

@@ -113,7 +113,12 @@ def _vehicle_template(preset):
     if truck:
         slots = [obj(f"Slot {i + 1}", position=[(-0.6 if i % 2 == 0 else 0.6), 0.3, -l * 0.35 + 0.9 * (i // 2)])
                  for i in range(5)]
-        children.append(obj("Cargo", position=[0, 0.2, -l * 0.1], children=slots))
+        # The loading place is what the character's drop ray looks for: on the player
+        # vehicles' layer, a trigger box around the bed, a little wider than the body so
+        # the ray meets it before the truck itself.
+        children.append(obj("Cargo", position=[0, 0.2, -l * 0.1], layer="PlayerVehicle", children=slots,
+                            components=[comp("BoxCollider", size=[w + 0.4, 2.0, l * 0.43],
+                                             center=[0, -0.8, -l * 0.215], isTrigger=True)]))
         stats["ItemsInTruck"] = "Cargo"
     if preset == "Tank":
         children += [obj(side, position=[x, ground + 0.5, 0], scale=[0.82, 1.02, 6.82],

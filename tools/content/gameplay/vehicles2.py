@@ -332,8 +332,15 @@ def _add(o, component):
         o.setdefault("components", []).append(component)
 
 
+def stats_backing():
+    # The health and fuel rows sit over the town: a plate keeps them readable over sky
+    # and pale walls alike.
+    return ui("StatsBacking", [at((0, 1), (250, -187), (440, 64)), comp("Image", color="#0A0F14A0", sprite="Rounded")])
+
+
 def bike_hud():
     return ui("BikeHud", [rect((0, 0), (1, 1))], children=[
+        stats_backing(),
         text("HealthLabel", "HEALTH", (0, 1), (90, -170), (140, 30), 18),
         bar("HealthBar", (0, 1), (250, -170), (200, 24), "#40C060"),
         text("HealthText", "100", (0, 1), (390, -170), (80, 30), 18),
@@ -351,6 +358,7 @@ def bike_hud():
 
 def heli_hud():
     return ui("HeliHud", [rect((0, 0), (1, 1))], children=[
+        stats_backing(),
         text("HealthLabel", "HEALTH", (0, 1), (90, -170), (140, 30), 18),
         bar("HealthBar", (0, 1), (250, -170), (200, 24), "#40C060"),
         text("HealthText", "100%", (0, 1), (390, -170), (80, 30), 18),
