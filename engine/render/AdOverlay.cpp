@@ -45,8 +45,6 @@ AdOverlay::Layout AdOverlay::layout(glm::vec2 w) {
 }
 
 void AdOverlay::handle(std::vector<WindowEvent>& events, glm::vec2 window) {
-    // The window waits for the player; only headless runs let ads end by themselves.
-    AdScreen::setAutoClose(false);
     const auto ads = AdScreen::fullScreenAds();
     const auto dialogs = AdScreen::dialogs();
     if (ads.empty() && dialogs.empty()) return;

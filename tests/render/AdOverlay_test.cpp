@@ -38,7 +38,6 @@ TEST_F(AdOverlayTest, WithNothingUpTheGameHearsEveryClick) {
     std::vector<WindowEvent> events{click(centre(AdOverlay::layout(window).close))};
     overlay.handle(events, window);
     EXPECT_EQ(events.size(), 1u);
-    EXPECT_FALSE(rt.service<AdSimulation>().autoClose()) << "the window waits for the player";
 }
 
 // An interstitial's close button works only once its countdown ran out; a rewarded ad
