@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -239,9 +241,9 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
     if (traceFor_ >= 4.0f) {
         traceFor_ = 0.0f;
         const engine::GameObject* aim = collector->dropTarget().get();
-        engine::log::info("autoplay: carrying to '{}' at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f}); in sight: '{}'", holder->path(),
-                          positionOf(holder).x, positionOf(holder).z, positionOf(character()).x, positionOf(character()).z,
-                          aim ? aim->path() : std::string("nothing"));
+        engine::log::info("autoplay: carrying to '{}' at ({:.1f}, {:.1f}, {:.1f}) from ({:.1f}, {:.1f}); in sight: '{}'", holder->path(),
+                          positionOf(holder).x, positionOf(holder).y, positionOf(holder).z, positionOf(character()).x,
+                          positionOf(character()).z, aim ? aim->path() : std::string("nothing"));
     }
     if (collector->dropTarget() && shown(collector->dropButton ? collector->dropButton->gameObject() : nullptr) &&
         pressCooldown_ <= 0.0f) {
@@ -251,12 +253,14 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
     }
     // Stop short, facing the truck bed: the drop ray starts at the eyes and finds the
     // loading place only from outside it.
-    walkTo(positionOf(holder), 1.8f);
+    glm::vec3 bed(0.0f);
+    for (const auto& slot : holder->children()) bed += positionOf(slot.get()) / float(holder->childCount());
+    walkTo(holder->childCount() > 0 ? bed : positionOf(holder), 2.4f);
     return Stage::CarryItem;
 }
 
 AutoPlayer::Stage AutoPlayer::boardTruck() {
-    if (gc()->inCar) return Stage::DriveToShop;
+    if (gc()->inCar && drivenVehicle()) return Stage::DriveToShop;
     CharactorController* walker = CharactorController::instance();
     if (walker && shown(walker->EnterBtn.get()) && pressCooldown_ <= 0.0f) {
         releaseAxes();
@@ -265,14 +269,20 @@ AutoPlayer::Stage AutoPlayer::boardTruck() {
     }
     engine::GameObject* truck = gc()->LastActivePlayerTruck.get();
     auto* stats = truck ? truck->getComponent<TruckStatsVehicle>() : nullptr;
-    engine::GameObject* zone = stats && stats->TPSEnterZone ? stats->TPSEnterZone.get() : truck;
-    walkTo(positionOf(zone), 0.5f);
+    // Where the driver gets out is where a player walks up to get in.
+    engine::GameObject* door = stats && stats->getOutPos ? stats->getOutPos.get() : truck;
+    walkTo(positionOf(door), 0.5f);
     return Stage::BoardTruck;
 }
 
 AutoPlayer::Stage AutoPlayer::driveToShop() {
-    // The pawn shop's parking zone takes the player out of the truck.
-    if (!gc()->inCar) return Stage::WalkToCounter;
+    // The pawn shop's parking zone takes the player out of the truck; out anywhere else,
+    // the player gets back in.
+    if (!gc()->inCar || !drivenVehicle()) {
+        const StoreEnterZone* zone = StoreEnterZone::Instance();
+        const bool atShop = zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f;
+        return atShop ? Stage::WalkToCounter : Stage::BoardTruck;
+    }
     if (driveRoute(engine::Time::unscaledDeltaTime())) {
         engine::VehicleController* v = drivenVehicle();
         if (v && std::abs(v->speed()) < 5.0f && pressCooldown_ <= 0.0f && click(gc()->TruckExitBtn.get())) {

@@ -21,9 +21,14 @@ void setShown(const engine::ObjRef& o, bool shown) {
 }
 
 // Parks a vehicle still: the drag holds it and its box no longer bumps into the garage.
+// The box is also what it stands on, so until the box comes back the body is held where
+// it is; otherwise the parked truck sinks through the street with the cargo on board.
 void holdStill(engine::GameObject* vehicle) {
     if (!vehicle) return;
-    if (auto* body = vehicle->getComponent<engine::Rigidbody>()) body->setDrag(5.0f);
+    if (auto* body = vehicle->getComponent<engine::Rigidbody>()) {
+        body->setDrag(5.0f);
+        body->setIsKinematic(true);
+    }
     if (auto* box = vehicle->getComponent<engine::BoxCollider>()) box->setEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 // missing-is-fine lookup through the other Parts' published instances.
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/bidding/BiddingManager.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/ItemPricingManager.h"
@@ -19,6 +20,7 @@ float ItemPricingManager::finalBid() {
 
 void ItemPricingManager::truckReadyToDrive(engine::GameObject* truck) {
     if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+    if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     if (const auto* stats = truck->getComponent<TruckStatsVehicle>(); stats && stats->TPSEnterZone) {
         stats->TPSEnterZone->setActive(true);
     }

@@ -153,6 +153,7 @@ void OV_GameController::TPSandVehiclePositionOnComplete() {
     placeAt(TPSCharacter.get(), placeOf(MissionCompleteTpsTrans));
     if (truck) {
         if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+        if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/SceneToggle.h"
@@ -102,6 +103,7 @@ void OV_GameController::objectiveParentFalse() { SceneToggle::set(ObjectiveParen
 void OV_GameController::ObjectFalseOnBiddingLoss() {
     if (engine::GameObject* truck = LastActivePlayerTruck.get()) {
         if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+        if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     }
     AllDoorClose();
     SceneToggle::set(AuctionBtn, true);

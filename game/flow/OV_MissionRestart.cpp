@@ -2,6 +2,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/bidding/SceneToggle.h"
 #include "game/character/AnimatorControllerSwitcher.h"
 #include "game/flow/OV_GameController.h"
@@ -45,6 +46,7 @@ void OV_Mission::RestartSameMissionAfterAd() {
         gc->TPSandVehiclePositionOnComplete();
         if (engine::GameObject* truck = gc->LastActivePlayerTruck.get()) {
             if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
+            if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
             if (!gc->inCar) {
                 if (auto* stats = truck->getComponent<TruckStatsVehicle>()) SceneToggle::set(stats->TPSEnterZone, true);
             }

@@ -117,8 +117,8 @@ def _vehicle_template(preset):
         # vehicles' layer, a trigger box around the bed, a little wider than the body so
         # the ray meets it before the truck itself.
         children.append(obj("Cargo", position=[0, 0.2, -l * 0.1], layer="PlayerVehicle", children=slots,
-                            components=[comp("BoxCollider", size=[w + 0.4, 2.0, l * 0.43],
-                                             center=[0, -0.8, -l * 0.215], isTrigger=True)]))
+                            components=[comp("BoxCollider", size=[w + 0.4, 2.2, l * 0.43],
+                                             center=[0, -0.9, -l * 0.215], isTrigger=True)]))
         stats["ItemsInTruck"] = "Cargo"
     if preset == "Tank":
         children += [obj(side, position=[x, ground + 0.5, 0], scale=[0.82, 1.02, 6.82],
