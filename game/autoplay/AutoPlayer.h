@@ -79,12 +79,14 @@ private:
     int32_t cashBefore_ = 0;
     bool soldOnline_ = false;
     float lastOwnBid_ = -1.0f;
+    bool steppingBack_ = false;
+    float waitedAtDoor_ = 0.0f;
     const void* scene_ = nullptr;  // the gameplay controller the stages last saw
     MissionReport current_;
     std::vector<MissionReport> reports_;
     std::vector<glm::vec3> routeSeen_;  // the minimap route the drive path was made from
     PathPilot drivePilot_{PathPilot::Settings{}};
-    PathPilot walkPilot_{PathPilot::Settings{0.9f, 1.2f, 0.0f, 0.0f, 35.0f, 2.5f, 1.6f}};
+    PathPilot walkPilot_{PathPilot::Settings{0.2f, 1.2f, 0.0f, 0.0f, 35.0f, 2.5f, 1.6f}};
     engine::ObjRef target_;
 };
 

@@ -269,9 +269,22 @@ AutoPlayer::Stage AutoPlayer::boardTruck() {
     }
     engine::GameObject* truck = gc()->LastActivePlayerTruck.get();
     auto* stats = truck ? truck->getComponent<TruckStatsVehicle>() : nullptr;
-    // Where the driver gets out is where a player walks up to get in.
+    // Where the driver gets out is where a player walks up to get in. Standing there
+    // without the button (another zone took it away), a player steps back and comes again.
     engine::GameObject* door = stats && stats->getOutPos ? stats->getOutPos.get() : truck;
-    walkTo(positionOf(door), 0.5f);
+    const glm::vec3 doorAt = positionOf(door);
+    if (steppingBack_) {
+        glm::vec3 away = doorAt - positionOf(truck);
+        away.y = 0.0f;
+        away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
+        if (walkTo(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
+    } else if (walkTo(doorAt, 0.5f)) {
+        waitedAtDoor_ += engine::Time::unscaledDeltaTime();
+        if (waitedAtDoor_ > 1.5f) {
+            waitedAtDoor_ = 0.0f;
+            steppingBack_ = true;
+        }
+    }
     return Stage::BoardTruck;
 }
 
