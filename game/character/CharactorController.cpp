@@ -10,6 +10,7 @@
 #include "engine/vehicles/VehicleSceneManager.h"
 #include "engine/world/nav/NavMesh.h"
 #include "engine/world/nav/NavMeshAgent.h"
+#include "game/character/PedestrianHold.h"
 #include "game/services/AdsManager.h"
 #include "game/services/InstanceSlot.h"
 #include "game/vehicles/HelicopterStats.h"
@@ -39,29 +40,6 @@ bool petNumber(const GameObject& zone, int32_t& out) {
         return false;
     }
     return false;
-}
-
-void stopPedestrian(GameObject& human) {
-    if (const auto* car = human.getComponent<engine::VehicleController>(); car && car->speed() >= 5.0f) return;
-    auto* agent = human.getComponent<engine::NavMeshAgent>();
-    if (!agent) return;
-    const int nothing = engine::NavMesh::current().areaFromName("Nothing");
-    if (nothing < 0) {
-        engine::log::warn("NavMesh area 'Nothing' not found. Please define it in Navigation > Areas.");
-        return;
-    }
-    agent->areaMask = 1 << nothing;
-}
-
-void releasePedestrian(GameObject& human) {
-    auto* agent = human.getComponent<engine::NavMeshAgent>();
-    if (!agent) return;
-    const int walkable = engine::NavMesh::current().areaFromName("Walkable");
-    if (walkable < 0) {
-        engine::log::warn("NavMesh area 'Walkable' not found. Please define it in Navigation > Areas.");
-        return;
-    }
-    agent->areaMask = 1 << walkable;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/vehicles/VehicleSceneManager.h"
 #include "engine/world/nav/NavMesh.h"
 #include "engine/world/nav/NavMeshAgent.h"
+#include "game/character/PedestrianHold.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/vehicles/TruckStatsVehicle.h"
@@ -27,34 +28,6 @@ namespace game {
 using engine::GameObject;
 using engine::VehicleSceneManager;
 
-namespace {
-
-// A pedestrian stops when something it should not walk into touches it; a car passing
-// at speed is no reason to stop.
-void stopPedestrian(GameObject& human) {
-    if (const auto* car = human.getComponent<engine::VehicleController>(); car && car->speed() >= 5.0f) return;
-    auto* agent = human.getComponent<engine::NavMeshAgent>();
-    if (!agent) return;
-    const int nothing = engine::NavMesh::current().areaFromName("Nothing");
-    if (nothing < 0) {
-        engine::log::warn("NavMesh area 'Nothing' not found. Please define it in Navigation > Areas.");
-        return;
-    }
-    agent->areaMask = 1 << nothing;
-}
-
-void releasePedestrian(GameObject& human) {
-    auto* agent = human.getComponent<engine::NavMeshAgent>();
-    if (!agent) return;
-    const int walkable = engine::NavMesh::current().areaFromName("Walkable");
-    if (walkable < 0) {
-        engine::log::warn("NavMesh area 'Walkable' not found. Please define it in Navigation > Areas.");
-        return;
-    }
-    agent->areaMask = 1 << walkable;
-}
-
-}  // namespace
 
 bool TruckStatsVehicle::addOverlap(engine::Collider& zone) {
     std::erase_if(overlaps_, [](const auto& o) { return !o.first; });
