@@ -52,6 +52,10 @@ void AutoPlayer::enter(Stage s) {
     stage_ = s;
     stageTime_ = 0.0f;
     releaseAxes();
+    // Each drive follows the route the game shows for it: the last drive's path ends
+    // where the last drive ended, which would read as arrived at once.
+    routeSeen_.clear();
+    drivePilot_.setPath({});
 }
 
 void AutoPlayer::fail(const std::string& why) {

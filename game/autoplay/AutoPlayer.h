@@ -65,7 +65,8 @@ private:
     Stage nextLevel();
 
     // Steering helpers: true once there.
-    bool driveRoute(float dt);
+    // Follows the minimap route, or heads for `landmark` when the game shows none.
+    bool driveRoute(float dt, const engine::GameObject* landmark = nullptr);
     bool walkTo(const glm::vec3& target, float radius);
     engine::GameObject* nextItem() const;
     engine::GameObject* cargoHolder() const;

@@ -84,15 +84,26 @@ AutoPlayer::Stage AutoPlayer::startMission() {
     return Stage::StartMission;
 }
 
-bool AutoPlayer::driveRoute(float dt) {
+bool AutoPlayer::driveRoute(float dt, const engine::GameObject* landmark) {
     engine::VehicleController* v = drivenVehicle();
     engine::MinimapRoute* route = gc()->Route.get();
     if (!v || !route) return false;
-    const std::vector<glm::vec3>& points = route->points();
-    if (!points.empty() && (points.size() != routeSeen_.size() || points.back() != routeSeen_.back())) {
+    auto* network = engine::Runtime::current().findObjectOfType<engine::RoadNetwork>();
+    // Without a route on the minimap a player heads for the landmark in sight along the
+    // streets they know: the same kind of route, worked out from the roads.
+    std::vector<glm::vec3> points = route->points();
+    if (points.empty() && landmark && shown(landmark) && network) {
+        const engine::RoadGraph& g = network->graph();
+        const glm::vec3 from = v->transform().position(), to = positionOf(landmark);
+        points.push_back(from);
+        for (int node : g.shortestPath(g.nearestNode(from), g.nearestNode(to))) points.push_back(g.node(node));
+        points.push_back(to);
+    }
+    if (!points.empty() && (routeSeen_.empty() || points.back() != routeSeen_.back() ||
+                            (points.size() != routeSeen_.size() && !route->points().empty()))) {
         routeSeen_ = points;
         std::vector<RoadApproach::Segment> roads;
-        if (auto* network = engine::Runtime::current().findObjectOfType<engine::RoadNetwork>()) {
+        if (network) {
             const engine::RoadGraph& g = network->graph();
             for (const engine::RoadGraph::Lane& lane : g.lanes()) roads.emplace_back(g.node(lane.from), g.node(lane.to));
         }
@@ -296,7 +307,11 @@ AutoPlayer::Stage AutoPlayer::driveToShop() {
         const bool atShop = zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f;
         return atShop ? Stage::WalkToCounter : Stage::BoardTruck;
     }
-    if (driveRoute(engine::Time::unscaledDeltaTime())) {
+    // Once everything is loaded the game marks the shop's parking place and its door.
+    const OV_Mission* mission = OV_Mission::instance();
+    const engine::GameObject* park = mission ? mission->TruckParkForPawanShop.get() : nullptr;
+    const engine::GameObject* landmark = shown(park) ? park : gc()->StorEnterPartical.get();
+    if (driveRoute(engine::Time::unscaledDeltaTime(), landmark)) {
         engine::VehicleController* v = drivenVehicle();
         if (v && std::abs(v->speed()) < 5.0f && pressCooldown_ <= 0.0f && click(gc()->TruckExitBtn.get())) {
             pressCooldown_ = 1.0f;
@@ -339,6 +354,7 @@ AutoPlayer::Stage AutoPlayer::sell() {
         }
         for (const engine::Ref<Store_Item>& entry : shop->ItemsScriptOnline) {
             if (entry && shown(entry->gameObject()) && !entry->isSelling() && click(entry->sellButton.get())) {
+                engine::log::info("autoplay: put '{}' on the online sale at ${}", entry->ItemName, entry->ItemSellValue);
                 soldOnline_ = true;
                 return Stage::Sell;
             }

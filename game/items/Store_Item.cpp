@@ -171,6 +171,11 @@ void Store_Item::CheckResumeSell() {
 }
 
 void Store_Item::startSellTimer(float remaining, float total) {
+    // An item on a timed sale is no longer offered at the counter: selling it there too
+    // would pay for it twice.
+    if (StoreItemManager* shop = StoreItemManager::instance()) {
+        if (MyStoreItem* entry = shop->shopEntry(ItemId)) entry->gameObject()->setActive(false);
+    }
     sellRoutine = startRoutine(SellTimer(remaining, total));
 }
 
