@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "app/headless/GameSession.h"
+#include "app/headless/scenario/ScenarioHost.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -17,8 +17,8 @@ constexpr const char* kGameplayScene = "OV_Gameplay";
 constexpr double kGameSecondsPerMission = 1200.0;
 }  // namespace
 
-int AutoplayLoop::run(GameSession& session, int missions, std::ostream& out, std::ostream& err) {
-    engine::Runtime& rt = session.runtime();
+int AutoplayLoop::run(ScenarioHost& host, int missions, std::ostream& out, std::ostream& err) {
+    engine::Runtime& rt = host.runtime();
     try {
         if (!rt.loader() || !rt.loader()->hasScene(kGameplayScene)) {
             err << "gaveltown: no scene named \"" << kGameplayScene << "\" in the content folders" << std::endl;
@@ -38,10 +38,10 @@ int AutoplayLoop::run(GameSession& session, int missions, std::ostream& out, std
     };
     engine::Ref<game::AutoPlayer> alive(player);
 
-    const auto limit = static_cast<uint64_t>(std::ceil(kGameSecondsPerMission * missions / session.frameTime()));
+    const auto limit = static_cast<uint64_t>(std::ceil(kGameSecondsPerMission * missions / host.frameTime()));
     uint64_t frame = 0;
     while (alive && !alive->finished() && !rt.quitRequested() && frame < limit) {
-        session.runFrame();
+        host.runFrame();
         ++frame;
     }
     if (!alive || !alive->finished()) {
@@ -51,7 +51,7 @@ int AutoplayLoop::run(GameSession& session, int missions, std::ostream& out, std
     int completed = 0;
     for (const game::MissionReport& r : alive->reports()) completed += r.completed ? 1 : 0;
     out << completed << " of " << missions << " missions completed in "
-        << static_cast<double>(frame) * session.frameTime() << " s" << std::endl;
+        << static_cast<double>(frame) * host.frameTime() << " s" << std::endl;
     return alive->allCompleted() ? 0 : 1;
 }
 

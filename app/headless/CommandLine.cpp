@@ -73,7 +73,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     auto* secondsOpt = app.add_option("--seconds", runSeconds, "length of a plain headless run in real seconds")
                            ->type_name("S")
                            ->check(seconds(true));
-    auto* autoplayOpt = app.add_option("--autoplay", autoplayMissions, "play N whole missions by itself in the gameplay scene, headless, one line each; exit 0 when all completed")
+    auto* autoplayOpt = app.add_option("--autoplay", autoplayMissions, "play N whole missions by itself in the gameplay scene, one line each, in the window unless --headless; exit 0 when all completed")
                             ->type_name("N")
                             ->check(CLI::Range(1, 1000));
     app.add_option("--width", o.width, "window width in pixels (default 1280)")->type_name("N")->check(CLI::Range(64, 16384));

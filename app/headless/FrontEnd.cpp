@@ -91,20 +91,26 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             return 2;
         }
     }
-    if (!o.scenario && !o.headless && !o.autoplay) {
+    if (!o.scenario && !o.headless) {
         std::string why = "the window front end is not available in this build";
         windowed = window && window->open(o, why);
         if (!windowed) {
-            fallbackAutoplay = !o.sceneGiven && !o.frames && !o.seconds;
-            out << "gaveltown: " << why << (fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless") << std::endl;
+            fallbackAutoplay = !o.autoplay && !o.sceneGiven && !o.frames && !o.seconds;
+            out << "gaveltown: " << why
+                << (o.autoplay ? "; the autoplay plays headless"
+                               : fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless")
+                << std::endl;
         }
     }
-    // A script in the window runs as it would headless: its ads close by themselves too.
-    online.adsCloseByThemselves = !windowed;
+    // The autoplay can be watched in the window, each of its frames drawn.
+    const bool autoplayInWindow = windowed && o.autoplay;
+    // A script or the autoplay in the window runs as it would headless: its ads close by
+    // themselves too, as nobody is there to close them.
+    online.adsCloseByThemselves = !windowed || autoplayInWindow;
 
     // A window plays in the player's own time; headless runs keep their clock to themselves.
     if (!windowed) useUtcUnlessTzIsSet();
-    engine::Clock clock = windowed && !o.clock
+    engine::Clock clock = windowed && !o.clock && !autoplayInWindow
                               ? engine::Clock::system()
                               : engine::Clock::simulated(o.clock.value_or(std::chrono::system_clock::now()));
 
@@ -160,6 +166,9 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
                 ScenarioRunner runner(session, out, err, &extensions);
                 status = runner.run(o.scenario->string(), *script);
             }
+        } else if (autoplayInWindow) {
+            status = window->runScenario(
+                session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err);
         } else if (o.autoplay || fallbackAutoplay) {
             status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
         } else if (windowed) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     // Follows the minimap route, or heads for `landmark` when the game shows none.
     bool driveRoute(float dt, const engine::GameObject* landmark = nullptr);
     bool walkTo(const glm::vec3& target, float radius);
+    // Walks to the vehicle's door and clicks its enter button once it shows: true then.
+    bool walkUpToBoard(engine::GameObject* vehicle);
     engine::GameObject* nextItem() const;
     engine::GameObject* cargoHolder() const;
     bool isVehicleMission() const;
@@ -86,6 +89,7 @@ private:
     MissionReport current_;
     std::vector<MissionReport> reports_;
     std::vector<glm::vec3> routeSeen_;  // the minimap route the drive path was made from
+    std::optional<glm::vec3> leaveBy_;  // a place to pass before the route (out of a garage)
     PathPilot drivePilot_{PathPilot::Settings{}};
     PathPilot walkPilot_{PathPilot::Settings{0.2f, 1.2f, 0.0f, 0.0f, 35.0f, 2.5f, 1.6f}};
     engine::ObjRef target_;

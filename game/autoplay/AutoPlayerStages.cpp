@@ -2,6 +2,7 @@
 // through them. Each looks at what the game shows and answers with clicks and axes.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <glm/geometric.hpp>
 
@@ -17,6 +18,7 @@
 #include "game/autoplay/AutoplayControls.h"
 #include "game/autoplay/AutoplayScene.h"
 #include "game/autoplay/RoadApproach.h"
+#include "game/bidding/BiddingManager.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/character/CharactorController.h"
 #include "game/flow/OV_GameController.h"
@@ -75,6 +77,7 @@ AutoPlayer::Stage AutoPlayer::startMission() {
         current_.layout = m->lastDrawnLayout();
         missionStart_ = engine::Time::time();
         soldOnline_ = false;
+        lastOwnBid_ = -1.0f;
         return Stage::DriveToAuction;
     }
     if (pressCooldown_ <= 0.0f && !m->IsMission) {
@@ -107,18 +110,23 @@ bool AutoPlayer::driveRoute(float dt, const engine::GameObject* landmark) {
             const engine::RoadGraph& g = network->graph();
             for (const engine::RoadGraph::Lane& lane : g.lanes()) roads.emplace_back(g.node(lane.from), g.node(lane.to));
         }
-        drivePilot_.setPath(RoadApproach::shape(points, roads));
+        std::vector<glm::vec3> path = RoadApproach::shape(points, roads);
+        if (leaveBy_) path.insert(path.begin(), *leaveBy_);
+        drivePilot_.setPath(std::move(path));
     }
     const PathPilot::Pose pose{v->transform().position(), v->forward(), v->speed()};
     const PathPilot::Controls c = drivePilot_.drive(pose, dt);
+    // Passed: later routes of this drive start where the vehicle is.
+    if (leaveBy_ && !drivePilot_.path().empty() && drivePilot_.target() != *leaveBy_) leaveBy_.reset();
     holdAxes(c.vertical, c.horizontal);
     traceFor_ += dt;
     if (traceFor_ >= 5.0f) {
         // A drive that gets nowhere is read from these lines in the device log.
         traceFor_ = 0.0f;
         const glm::vec3 aim = drivePilot_.path().empty() ? pose.position : drivePilot_.target();
-        engine::log::info("autoplay: at ({:.1f}, {:.1f}) {:.0f} km/h, aiming at ({:.1f}, {:.1f}), {} route points, axes {:.2f}/{:.2f}",
-                          pose.position.x, pose.position.z, pose.speedKmh, aim.x, aim.z, points.size(), c.vertical, c.horizontal);
+        engine::log::info("autoplay: at ({:.1f}, {:.1f}) heading ({:.2f}, {:.2f}) {:.0f} km/h, aiming at ({:.1f}, {:.1f}), {} route points, axes {:.2f}/{:.2f}",
+                          pose.position.x, pose.position.z, pose.forward.x, pose.forward.z, pose.speedKmh, aim.x, aim.z,
+                          points.size(), c.vertical, c.horizontal);
     }
     return drivePilot_.arrived(pose.position);
 }
@@ -151,11 +159,39 @@ AutoPlayer::Stage AutoPlayer::driveToAuction() {
     return Stage::DriveToAuction;
 }
 
+namespace {
+
+// What a player reads off the bid panel, from whichever of the two auctions runs.
+struct AuctionView {
+    float currentBid = 0.0f;
+    float offer = 0.0f;  // what the Bid button would bid now
+    bool ended = true;
+    const char* bid = "";
+    const char* raise = "";
+};
+
+std::optional<AuctionView> runningAuction() {
+    if (const BiddingsManager* bm = BiddingsManager::instance(); bm && bm->isActiveAndEnabled()) {
+        return AuctionView{bm->currentBid, bm->currentBidForUser, bm->hasEnded(), "OV_GameController.BiddingByUserTps",
+                           "OV_GameController.IncreaseBiddingPrice"};
+    }
+    if (const BiddingManager* bm = BiddingManager::instance(); bm && bm->isActiveAndEnabled()) {
+        return AuctionView{bm->currentBid, bm->currentBidForUser, bm->hasEnded(), "BiddingManager.BiddingByUser",
+                           "BiddingManager.IncreaseBid"};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 AutoPlayer::Stage AutoPlayer::auction() {
+    const std::optional<AuctionView> a = runningAuction();
     if (panelShown(gc()->PlayerWinPanel)) {
         if (BiddingsManager* bm = BiddingsManager::instance()) {
             current_.winningBid = bm->currentBid;
             target_ = bm->CurrentVehicle;
+        } else if (const BiddingManager* plain = BiddingManager::instance()) {
+            current_.winningBid = plain->currentBid;
         }
         return Stage::CloseWinPanel;
     }
@@ -163,23 +199,20 @@ AutoPlayer::Stage AutoPlayer::auction() {
         fail("lost the auction");
         return Stage::Done;
     }
-    BiddingsManager* bm = BiddingsManager::instance();
     traceFor_ += engine::Time::unscaledDeltaTime();
-    if (bm && traceFor_ >= 3.0f) {
+    if (a && traceFor_ >= 3.0f) {
         traceFor_ = 0.0f;
-        engine::log::info("autoplay: auction at ${}, Bid offers ${}, my last bid ${}, ended {}; {}", bm->currentBid,
-                          bm->currentBidForUser, lastOwnBid_, bm->hasEnded(), describeScreen());
+        engine::log::info("autoplay: auction at ${}, Bid offers ${}, my last bid ${}, ended {}; {}", a->currentBid, a->offer,
+                          lastOwnBid_, a->ended, describeScreen());
     }
     // The bid controls are clicked only while shown: clickBoundTo looks at that itself.
-    if (!bm || bm->hasEnded() || pressCooldown_ > 0.0f) return Stage::Auction;
+    if (!a || a->ended || pressCooldown_ > 0.0f) return Stage::Auction;
     // Leading already: a player does not outbid themselves.
-    const bool leading = !bm->bidders.empty() && bm->currentBid > 0.0f && bm->currentBid == lastOwnBid_;
-    if (leading) return Stage::Auction;
-    if (bm->currentBidForUser <= bm->currentBid) {
-        clickBoundTo("OV_GameController.IncreaseBiddingPrice");
-    } else if (bm->currentBidForUser <= static_cast<float>(OV_SaveData::Instance().Coins()) &&
-               clickBoundTo("OV_GameController.BiddingByUserTps")) {
-        lastOwnBid_ = bm->currentBidForUser;
+    if (a->currentBid > 0.0f && a->currentBid == lastOwnBid_) return Stage::Auction;
+    if (a->offer <= a->currentBid) {
+        clickBoundTo(a->raise);
+    } else if (a->offer <= static_cast<float>(OV_SaveData::Instance().Coins()) && clickBoundTo(a->bid)) {
+        lastOwnBid_ = a->offer;
     }
     pressCooldown_ = kPressGap;
     return Stage::Auction;
@@ -270,22 +303,21 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
     return Stage::CarryItem;
 }
 
-AutoPlayer::Stage AutoPlayer::boardTruck() {
-    if (gc()->inCar && drivenVehicle()) return Stage::DriveToShop;
+bool AutoPlayer::walkUpToBoard(engine::GameObject* vehicle) {
     CharactorController* walker = CharactorController::instance();
-    if (walker && shown(walker->EnterBtn.get()) && pressCooldown_ <= 0.0f) {
+    if (walker && shown(walker->EnterBtn.get())) {
         releaseAxes();
-        if (click(walker->EnterBtn.get())) pressCooldown_ = kPressGap;
-        return Stage::BoardTruck;
+        if (pressCooldown_ <= 0.0f && click(walker->EnterBtn.get())) pressCooldown_ = kPressGap;
+        return true;
     }
-    engine::GameObject* truck = gc()->LastActivePlayerTruck.get();
-    auto* stats = truck ? truck->getComponent<TruckStatsVehicle>() : nullptr;
-    // Where the driver gets out is where a player walks up to get in. Standing there
+    auto* stats = vehicle ? vehicle->getComponent<TruckStatsVehicle>() : nullptr;
+    // Where the driver gets out is where a player walks up to get in, from the side and
+    // not through the vehicle, which a light one would be shoved round by. Standing there
     // without the button (another zone took it away), a player steps back and comes again.
-    engine::GameObject* door = stats && stats->getOutPos ? stats->getOutPos.get() : truck;
+    engine::GameObject* door = stats && stats->getOutPos ? stats->getOutPos.get() : vehicle;
     const glm::vec3 doorAt = positionOf(door);
     if (steppingBack_) {
-        glm::vec3 away = doorAt - positionOf(truck);
+        glm::vec3 away = doorAt - positionOf(vehicle);
         away.y = 0.0f;
         away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
         if (walkTo(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
@@ -296,6 +328,12 @@ AutoPlayer::Stage AutoPlayer::boardTruck() {
             steppingBack_ = true;
         }
     }
+    return false;
+}
+
+AutoPlayer::Stage AutoPlayer::boardTruck() {
+    if (gc()->inCar && drivenVehicle()) return Stage::DriveToShop;
+    walkUpToBoard(gc()->LastActivePlayerTruck.get());
     return Stage::BoardTruck;
 }
 
@@ -395,21 +433,19 @@ AutoPlayer::Stage AutoPlayer::nextLevel() {
 }
 
 AutoPlayer::Stage AutoPlayer::boardWonVehicle() {
-    if (gc()->inCar) return Stage::DriveWonVehicle;
-    CharactorController* walker = CharactorController::instance();
-    if (walker && shown(walker->EnterBtn.get()) && pressCooldown_ <= 0.0f) {
-        releaseAxes();
-        if (click(walker->EnterBtn.get())) pressCooldown_ = kPressGap;
-        return Stage::BoardWonVehicle;
+    if (gc()->inCar) {
+        // The vehicle stands in the garage: out through the door onto the forecourt
+        // (where the truck came to the auction) before the streets.
+        const OV_Mission* m = OV_Mission::instance();
+        const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+        if (layout && layout->childCount() > 0) leaveBy_ = positionOf(layout->child(0));
+        return Stage::DriveWonVehicle;
     }
-    engine::GameObject* vehicle = target_.get();
-    if (!vehicle) {
+    if (!target_) {
         fail("the won vehicle is gone");
         return Stage::Done;
     }
-    auto* stats = vehicle->getComponent<TruckStatsVehicle>();
-    engine::GameObject* zone = stats && stats->TPSEnterZone ? stats->TPSEnterZone.get() : vehicle;
-    walkTo(positionOf(zone), 0.5f);
+    walkUpToBoard(target_.get());
     return Stage::BoardWonVehicle;
 }
 
@@ -417,6 +453,7 @@ AutoPlayer::Stage AutoPlayer::driveWonVehicle() {
     if (panelShown(gc()->Game_Elements.LevelComplete) || panelShown(gc()->Game_Elements.levelCompleteText)) {
         return Stage::AwaitCompletion;
     }
+
     driveRoute(engine::Time::unscaledDeltaTime());
     return Stage::DriveWonVehicle;
 }
