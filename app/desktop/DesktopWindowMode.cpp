@@ -60,13 +60,14 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
 }
 
 int DesktopWindowMode::runScenario(GameSession& session, const LaunchOptions& o, const Script& script,
-                                   std::ostream& out, std::ostream& err) {
+                                   std::ostream& out, std::ostream& err, Pace pace) {
     if (!window_) {
         err << "gaveltown: the window is not open" << std::endl;
         return 2;
     }
     engine::WindowLoop::Settings s;
     s.fps = o.fps;
+    if (pace == Pace::FixedFrames) s.fixedFrameTime = session.frameTime();
     WindowScenarioHost host(session, *window_, s);
     const int status = script(host);
     if (!o.screenshot) return status;

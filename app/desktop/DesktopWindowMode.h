@@ -23,7 +23,7 @@ public:
     bool open(const LaunchOptions& options, std::string& why) override;
     int run(GameSession& session, const LaunchOptions& options, std::ostream& out, std::ostream& err) override;
     int runScenario(GameSession& session, const LaunchOptions& options, const Script& script, std::ostream& out,
-                    std::ostream& err) override;
+                    std::ostream& err, Pace pace) override;
 
 private:
     std::unique_ptr<engine::Window> window_;

@@ -7,7 +7,6 @@ namespace frontend {
 WindowScenarioHost::WindowScenarioHost(GameSession& session, engine::Window& window,
                                        engine::WindowLoop::Settings settings)
     : session_(session), window_(window), settings_(std::move(settings)) {
-    settings_.fixedFrameTime = session.frameTime();
     loop_ = std::make_unique<engine::WindowLoop>(window_, session_.runtime(), settings_);
 }
 

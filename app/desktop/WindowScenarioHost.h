@@ -10,7 +10,8 @@ namespace frontend {
 class GameSession;
 
 // A scenario host whose frames are drawn in the window: the session runs the game, the
-// loop draws each frame. A restart brings a new runtime, so the loop is built anew too.
+// loop draws each frame, at the settings' fixed frame time when they give one. A restart
+// brings a new runtime, so the loop is built anew too.
 class WindowScenarioHost final : public ScenarioHost {
 public:
     WindowScenarioHost(GameSession& session, engine::Window& window, engine::WindowLoop::Settings settings);

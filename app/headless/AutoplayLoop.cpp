@@ -1,12 +1,12 @@
 #include "app/headless/AutoplayLoop.h"
 
-#include <cmath>
 #include <ostream>
 
 #include "app/headless/scenario/ScenarioHost.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "game/autoplay/AutoPlayer.h"
 
 namespace frontend {
@@ -38,20 +38,21 @@ int AutoplayLoop::run(ScenarioHost& host, int missions, std::ostream& out, std::
     };
     engine::Ref<game::AutoPlayer> alive(player);
 
-    const auto limit = static_cast<uint64_t>(std::ceil(kGameSecondsPerMission * missions / host.frameTime()));
-    uint64_t frame = 0;
-    while (alive && !alive->finished() && !rt.quitRequested() && frame < limit) {
+    // Frames may be fixed steps (headless) or take the time they really took (the
+    // window): the run's length is read from the game's own clock either way.
+    const double start = engine::Time::unscaledTime();
+    const double limit = kGameSecondsPerMission * missions;
+    while (alive && !alive->finished() && !rt.quitRequested() && engine::Time::unscaledTime() - start < limit) {
         host.runFrame();
-        ++frame;
     }
+    const double elapsed = engine::Time::unscaledTime() - start;
     if (!alive || !alive->finished()) {
-        err << "gaveltown: the autoplay did not finish its missions within " << frame << " frames" << std::endl;
+        err << "gaveltown: the autoplay did not finish its missions within " << elapsed << " s" << std::endl;
         return 1;
     }
     int completed = 0;
     for (const game::MissionReport& r : alive->reports()) completed += r.completed ? 1 : 0;
-    out << completed << " of " << missions << " missions completed in "
-        << static_cast<double>(frame) * host.frameTime() << " s" << std::endl;
+    out << completed << " of " << missions << " missions completed in " << elapsed << " s" << std::endl;
     return alive->allCompleted() ? 0 : 1;
 }
 

@@ -167,8 +167,10 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
                 status = runner.run(o.scenario->string(), *script);
             }
         } else if (autoplayInWindow) {
+            // Watched in the window, the autoplay plays in real time, as a player would.
             status = window->runScenario(
-                session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err);
+                session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err,
+                WindowMode::Pace::RealTime);
         } else if (o.autoplay || fallbackAutoplay) {
             status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
         } else if (windowed) {

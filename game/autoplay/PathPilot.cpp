@@ -17,6 +17,7 @@ void PathPilot::setPath(std::vector<glm::vec3> points) {
     path_ = std::move(points);
     next_ = 0;
     stuckFor_ = reversingFor_ = 0.0f;
+    backOffs_ = 0;
 }
 
 bool PathPilot::arrived(const glm::vec3& position) const {
@@ -75,8 +76,13 @@ PathPilot::Controls PathPilot::drive(const Pose& pose, float dt) {
     stuckFor_ = (c.vertical > 0.0f && std::abs(pose.speedKmh) < 2.0f) ? stuckFor_ + dt : 0.0f;
     if (stuckFor_ >= settings_.stuckSeconds) {
         stuckFor_ = 0.0f;
-        reversingFor_ = settings_.reverseSeconds;
-        reverseSteer_ = -steer;
+        // Stuck again where the last back-off began: that one was too short to turn the
+        // nose past the obstacle, so each try backs off longer, up to four times as long.
+        const bool again = backOffs_ > 0 && flatDistance(pose.position, backedOffAt_) < kSameSpotMetres;
+        backOffs_ = again ? std::min(backOffs_ + 1, 4) : 1;
+        backedOffAt_ = pose.position;
+        reversingFor_ = settings_.reverseSeconds * static_cast<float>(backOffs_);
+        reverseSteer_ = steer >= 0.0f ? -1.0f : 1.0f;
     }
     return c;
 }

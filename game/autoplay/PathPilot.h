@@ -60,6 +60,10 @@ private:
     float stuckFor_ = 0.0f;
     float reversingFor_ = 0.0f;
     float reverseSteer_ = 0.0f;
+    // Back-offs in a row from about the same spot, and where the last one began.
+    static constexpr float kSameSpotMetres = 3.0f;
+    int backOffs_ = 0;
+    glm::vec3 backedOffAt_{0.0f};
 };
 
 }  // namespace game

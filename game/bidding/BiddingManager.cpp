@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Text.h"
+#include "game/bidding/AuctionHud.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/NumberToWords.h"
@@ -252,6 +253,7 @@ void BiddingManager::ShowResultMessage(bool playerWon) {
         SceneToggle::set(gc->TPSCharacter, true);
         SceneToggle::set(gc->TpsCam, true);
         SceneToggle::set(gc->highestBidTextParent, false);
+        AuctionHud::hideRunningFigures(*gc);
     }
     setBidPanel(false);
     if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);

@@ -242,6 +242,7 @@ void BiddingsManager::playBidAnimation(Bidder& bidder, float resetAfter) {
 void BiddingsManager::showBidCounter() {
     if (OV_GameController* gc = hud(); gc && gc->currentBidderIndex) {
         gc->currentBidderIndex->setText(BidFormat::twoDigits(Counter));
+        SceneToggle::set(gc->currentBidderIndex, true);
     }
     ++Counter;
 }

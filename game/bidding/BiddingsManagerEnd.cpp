@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 #include "engine/world/minimap/MinimapRoute.h"
+#include "game/bidding/AuctionHud.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/NumberToWords.h"
@@ -103,6 +104,7 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
         SceneToggle::set(gc->TpsCam, true);
         SceneToggle::set(gc->highestBidTextParent, false);
         SceneToggle::set(gc->UserBid, false);
+        AuctionHud::hideRunningFigures(*gc);
     }
     if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
     SceneToggle::set(BiddingCamera, false);

@@ -263,11 +263,14 @@ public:
         return 0;
     }
     int runScenario(frontend::GameSession& session, const frontend::LaunchOptions&, const Script& script,
-                    std::ostream&, std::ostream&) override {
+                    std::ostream&, std::ostream&, Pace pace) override {
         ++scenarioRuns;
-        return script(session);
+        lastPace = pace;
+        return playsScripts ? script(session) : 0;
     }
     int plainRuns = 0, scenarioRuns = 0;
+    Pace lastPace = Pace::FixedFrames;
+    bool playsScripts = true;
 
 private:
     bool opens_;
@@ -317,6 +320,24 @@ TEST_F(FrontEndTest, AScenarioWithAScreenshotPlaysInTheWindowAndNeedsOne) {
     }
     EXPECT_EQ(closed.scenarioRuns, 0);
     EXPECT_FALSE(fs::exists(never));
+    EXPECT_EQ(window.lastPace, frontend::WindowMode::Pace::FixedFrames) << "a script keeps its fixed frames";
+}
+
+TEST_F(FrontEndTest, TheAutoplayIsWatchedInTheWindowInRealTime) {
+    FakeWindow window(true);
+    window.playsScripts = false;  // only which way the run went is looked at here
+    auto runWith = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "gaveltown");
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        return frontend::FrontEnd::run(static_cast<int>(argv.size()), argv.data(), out, err, &window);
+    };
+    const std::vector<std::string> args{"--autoplay", "1", "--data-dir", data_.path().string()};
+    EXPECT_EQ(runWith(args), 0);
+    EXPECT_EQ(window.scenarioRuns, 1);
+    EXPECT_EQ(window.lastPace, frontend::WindowMode::Pace::RealTime);
+    EXPECT_EQ(window.plainRuns, 0);
 }
 
 }  // namespace

@@ -65,3 +65,24 @@ TEST(PathPilot, BacksOffWhenPressingOnWithoutMoving) {
     for (int i = 0; i < 20; ++i) c = p.drive(pose, 0.1f);
     EXPECT_EQ(c.vertical, 1.0f) << "then it tries again";
 }
+
+TEST(PathPilot, BacksOffLongerWhenStuckAgainInTheSameSpot) {
+    PathPilot::Settings s;
+    PathPilot p(s);
+    p.setPath({{20, 0, 100}});
+    const PathPilot::Pose wedged{{0, 0, 0}, {0, 0, 1}, 0.0f};
+    // Seconds of reversing from the moment the pilot gives up pressing on.
+    auto nextBackOff = [&] {
+        float pressed = 0.0f;
+        while (p.drive(wedged, 0.1f).vertical > 0.0f) pressed += 0.1f;
+        float reversing = 0.1f;
+        while (p.drive(wedged, 0.1f).vertical < 0.0f) reversing += 0.1f;
+        return reversing;
+    };
+    const float first = nextBackOff();
+    const float second = nextBackOff();
+    EXPECT_NEAR(first, s.reverseSeconds, 0.15f);
+    EXPECT_NEAR(second, 2.0f * s.reverseSeconds, 0.15f);
+    for (int i = 0; i < 4; ++i) nextBackOff();
+    EXPECT_NEAR(nextBackOff(), 4.0f * s.reverseSeconds, 0.15f) << "no longer than four times";
+}
