@@ -185,7 +185,6 @@ std::optional<AuctionView> runningAuction() {
 }  // namespace
 
 AutoPlayer::Stage AutoPlayer::auction() {
-    const std::optional<AuctionView> a = runningAuction();
     if (panelShown(gc()->PlayerWinPanel)) {
         if (BiddingsManager* bm = BiddingsManager::instance()) {
             current_.winningBid = bm->currentBid;
@@ -199,6 +198,7 @@ AutoPlayer::Stage AutoPlayer::auction() {
         fail("lost the auction");
         return Stage::Done;
     }
+    const std::optional<AuctionView> a = runningAuction();
     traceFor_ += engine::Time::unscaledDeltaTime();
     if (a && traceFor_ >= 3.0f) {
         traceFor_ = 0.0f;
