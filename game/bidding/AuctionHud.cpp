@@ -1,14 +1,48 @@
 #include "game/bidding/AuctionHud.h"
 
 #include "engine/ui/Text.h"
+#include "game/bidding/BidFormat.h"
 #include "game/bidding/SceneToggle.h"
 #include "game/flow/OV_GameController.h"
 
 namespace game {
 
+namespace {
+
+void setRow(const engine::Ref<engine::Text>& row, float amount) {
+    if (row) row->setText(BidFormat::money(amount));
+}
+
+}  // namespace
+
+void AuctionHud::hideForStart(OV_GameController& gc) {
+    SceneToggle::set(gc.resultText, false);
+    SceneToggle::set(gc.bidInfoText, false);
+    SceneToggle::set(gc.highestBidTextParent, false);
+    SceneToggle::set(gc.npc1BidText, false);
+    SceneToggle::set(gc.npc2BidText, false);
+    SceneToggle::set(gc.npc3BidText, false);
+    SceneToggle::set(gc.npcBidTextBG, false);
+    SceneToggle::set(gc.timerContainer, false);
+}
+
 void AuctionHud::hideRunningFigures(OV_GameController& gc) {
     SceneToggle::set(gc.bidInfoText, false);
     SceneToggle::set(gc.currentBidderIndex, false);
+}
+
+void AuctionHud::showWin(OV_GameController& gc, float playerOffer) {
+    setRow(gc.bidInfoTextLossOther1, playerOffer - 98.0f);
+    setRow(gc.bidInfoTextLossOther2, playerOffer - 161.0f);
+    SceneToggle::set(gc.PlayerWinPanel, true);
+}
+
+void AuctionHud::showLoss(OV_GameController& gc, float finalBid, bool winnerIsFemale) {
+    SceneToggle::set(gc.PlayerLossPanel, true);
+    setRow(gc.bidInfoTextLossFemale, finalBid - 115.0f);
+    setRow(gc.bidInfoTextLoss, finalBid - 95.0f);
+    setRow(gc.PlayerbidInfoTextLoss, finalBid - 132.0f);
+    setRow(winnerIsFemale ? gc.bidInfoTextLossFemale : gc.bidInfoTextLoss, finalBid);
 }
 
 }  // namespace game

@@ -4,13 +4,19 @@ namespace game {
 
 class OV_GameController;
 
-// The HUD parts both auctions share beyond what each shows and hides step by step.
+// The HUD parts both auctions show and hide the same way.
 class AuctionHud {
 public:
+    // Before the opening bid: the last auction's figures, bubbles, result and timer go.
+    static void hideForStart(OV_GameController& gc);
     // The player's proposed bid and the bid counter stay up through the auction; with
     // its result they go, or the last figures would hang on the screen for the rest of
     // the mission.
     static void hideRunningFigures(OV_GameController& gc);
+    // The result panels. The other bidders' figures on them are fixed offsets from the
+    // final figures, not their real limits.
+    static void showWin(OV_GameController& gc, float playerOffer);
+    static void showLoss(OV_GameController& gc, float finalBid, bool winnerIsFemale);
 };
 
 }  // namespace game

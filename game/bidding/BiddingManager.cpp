@@ -56,14 +56,7 @@ void BiddingManager::StartAuction() {
     setLeader(0);
     currentBid = bidders[0].MaxBidLimit;
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->resultText, false);
-        SceneToggle::set(gc->bidInfoText, false);
-        SceneToggle::set(gc->highestBidTextParent, false);
-        SceneToggle::set(gc->npc1BidText, false);
-        SceneToggle::set(gc->npc2BidText, false);
-        SceneToggle::set(gc->npc3BidText, false);
-        SceneToggle::set(gc->npcBidTextBG, false);
-        SceneToggle::set(gc->timerContainer, false);
+        AuctionHud::hideForStart(*gc);
     }
     startRoutine(ShowFirstBid());
 }
@@ -258,25 +251,13 @@ void BiddingManager::ShowResultMessage(bool playerWon) {
     setBidPanel(false);
     if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
     SceneToggle::set(BiddingCamera, false);
-    auto setRow = [](const engine::Ref<engine::Text>& row, float amount) {
-        if (row) row->setText(BidFormat::money(amount));
-    };
     if (playerWon) {
         SceneToggle::set(ItemsForPickUp, true);
-        if (gc) {
-            setRow(gc->bidInfoTextLossOther1, currentBidForUser - 98.0f);
-            setRow(gc->bidInfoTextLossOther2, currentBidForUser - 161.0f);
-            SceneToggle::set(gc->PlayerWinPanel, true);
-        }
+        if (gc) AuctionHud::showWin(*gc, currentBidForUser);
     } else {
         SceneToggle::set(ItemsForPickUp, false);
         if (gc) {
-            SceneToggle::set(gc->PlayerLossPanel, true);
-            setRow(gc->bidInfoTextLossFemale, currentBid - 115.0f);
-            setRow(gc->bidInfoTextLoss, currentBid - 95.0f);
-            setRow(gc->PlayerbidInfoTextLoss, currentBid - 132.0f);
-            setRow(leader_ >= 0 && highestBidder.IsFemale ? gc->bidInfoTextLossFemale : gc->bidInfoTextLoss,
-                   currentBid);
+            AuctionHud::showLoss(*gc, currentBid, leader_ >= 0 && highestBidder.IsFemale);
             gc->ObjectFalseOnBiddingLoss();
         }
         if (OV_Mission* mission = OV_Mission::instance()) mission->IsMission = false;

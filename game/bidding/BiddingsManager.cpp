@@ -12,6 +12,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/bidding/AuctionHud.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/CameraFollowLerp.h"
@@ -68,15 +69,8 @@ void BiddingsManager::StartAuction() {
     setLeader(0);
     currentBid = bidders[0].MaxBidLimit;
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->resultText, false);
-        SceneToggle::set(gc->bidInfoText, false);
+        AuctionHud::hideForStart(*gc);
         SceneToggle::set(gc->UserBid, false);
-        SceneToggle::set(gc->highestBidTextParent, false);
-        SceneToggle::set(gc->npc1BidText, false);
-        SceneToggle::set(gc->npc2BidText, false);
-        SceneToggle::set(gc->npc3BidText, false);
-        SceneToggle::set(gc->npcBidTextBG, false);
-        SceneToggle::set(gc->timerContainer, false);
     }
     startRoutine(ShowFirstBid());
 }

@@ -108,27 +108,14 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
     }
     if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
     SceneToggle::set(BiddingCamera, false);
-    auto setRow = [](const engine::Ref<engine::Text>& row, float amount) {
-        if (row) row->setText(BidFormat::money(amount));
-    };
     if (playerWon) {
         SceneToggle::set(ItemsForPickUp, true);
-        if (gc) {
-            // The other bidders' figures on the panels are fixed offsets, not their limits.
-            setRow(gc->bidInfoTextLossOther1, currentBidForUser - 98.0f);
-            setRow(gc->bidInfoTextLossOther2, currentBidForUser - 161.0f);
-            SceneToggle::set(gc->PlayerWinPanel, true);
-        }
+        if (gc) AuctionHud::showWin(*gc, currentBidForUser);
         ShowPath();
     } else {
         SceneToggle::set(ItemsForPickUp, false);
         if (gc) {
-            SceneToggle::set(gc->PlayerLossPanel, true);
-            setRow(gc->bidInfoTextLossFemale, currentBid - 115.0f);
-            setRow(gc->bidInfoTextLoss, currentBid - 95.0f);
-            setRow(gc->PlayerbidInfoTextLoss, currentBid - 132.0f);
-            setRow(leader_ >= 0 && highestBidder.IsFemale ? gc->bidInfoTextLossFemale : gc->bidInfoTextLoss,
-                   currentBid);
+            AuctionHud::showLoss(*gc, currentBid, leader_ >= 0 && highestBidder.IsFemale);
             gc->ObjectFalseOnBiddingLoss();
         }
         if (OV_Mission* mission = OV_Mission::instance()) mission->IsMission = false;
