@@ -1,5 +1,8 @@
 #include "game/bidding/BidTurnOrder.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
 namespace game {
 
 int BidTurnOrder::next(const std::vector<Bidder>& bidders, int current, float currentBid) {
@@ -19,6 +22,18 @@ int BidTurnOrder::playerIndex(const std::vector<Bidder>& bidders) {
         if (bidders[i].IsPlayer) return static_cast<int>(i);
     }
     return -1;
+}
+
+std::optional<float> BidTurnOrder::decide(const Bidder& bidder, float currentBid) {
+    if (bidder.MaxBidLimit <= currentBid) {
+        engine::log::info("{} passes (cannot outbid).", bidder.Name);
+        return std::nullopt;
+    }
+    if (engine::random().value() <= 0.3f) {
+        engine::log::info("{} passes (by chance).", bidder.Name);
+        return std::nullopt;
+    }
+    return bidder.MaxBidLimit;
 }
 
 }  // namespace game

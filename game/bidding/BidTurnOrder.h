@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "game/bidding/Bidder.h"
@@ -15,6 +16,10 @@ public:
     static int next(const std::vector<Bidder>& bidders, int current, float currentBid);
     // Index of the first entry marked IsPlayer, or -1.
     static int playerIndex(const std::vector<Bidder>& bidders);
+    // A computer bidder's decision on its turn: its limit as the bid it will make, or
+    // nothing when it passes, because it cannot outbid or by the 30% chance (one draw of
+    // the game's random generator). The pass is logged.
+    static std::optional<float> decide(const Bidder& bidder, float currentBid);
 };
 
 }  // namespace game

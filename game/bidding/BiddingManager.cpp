@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -103,16 +104,9 @@ bool BiddingManager::giveTurn() {
     engine::log::info("DelayedNPCBid");
     // The pass decisions are taken before the routine starts, so a bidder that passes
     // hands the turn on without leaving a routine behind.
-    const float next = bidder.MaxBidLimit;
-    if (next <= currentBid) {
-        engine::log::info("{} passes (cannot outbid).", bidder.Name);
-        return false;
-    }
-    if (engine::random().value() <= 0.3f) {
-        engine::log::info("{} passes (by chance).", bidder.Name);
-        return false;
-    }
-    npcRoutine_ = startRoutine(DelayedNPCBid(currentBidderIndex, next));
+    const std::optional<float> next = BidTurnOrder::decide(bidder, currentBid);
+    if (!next) return false;
+    npcRoutine_ = startRoutine(DelayedNPCBid(currentBidderIndex, *next));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -115,16 +116,9 @@ bool BiddingsManager::giveTurn() {
     // The pass decisions are taken here, not inside the decision routine: a routine that
     // passed at once would hand the turn on before its own handle was stored, and the
     // next bidder's routine would then be left running untracked beside it.
-    const float next = bidder.MaxBidLimit;
-    if (next <= currentBid) {
-        engine::log::info("{} passes (cannot outbid).", bidder.Name);
-        return false;
-    }
-    if (engine::random().value() <= 0.3f) {
-        engine::log::info("{} passes (by chance).", bidder.Name);
-        return false;
-    }
-    currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, next));
+    const std::optional<float> next = BidTurnOrder::decide(bidder, currentBid);
+    if (!next) return false;
+    currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, *next));
     return true;
 }
 
