@@ -23,13 +23,7 @@ std::string money(int32_t v) { return "$" + std::to_string(v); }
 }  // namespace
 
 void MyStoreItem::SellTheItem() {
-    StoreItemManager* shop = StoreItemManager::instance();
-    if (shop) {
-        StoreItemManager::playBurst(shop->Particle);
-        StoreItemManager::playBurst(shop->Particle2);
-    }
-    if (OV_GameController* gc = OV_GameController::instance(); gc && gc->CashCollectSound) gc->CashCollectSound->play();
-    if (shop) shop->setSellButtonsUsable(false);
+    StoreItemManager::beginCounterSale();
     Analytics::LogEvent("GP_Sold_The_Item_Btn");
     invoke("AfterParticelPlay", 3.0f);
 }

@@ -12,13 +12,7 @@
 namespace game {
 
 void MyStoreItemOnline::SellTheItem() {
-    StoreItemManager* shop = StoreItemManager::instance();
-    if (shop) {
-        StoreItemManager::playBurst(shop->Particle);
-        StoreItemManager::playBurst(shop->Particle2);
-    }
-    if (OV_GameController* gc = OV_GameController::instance(); gc && gc->CashCollectSound) gc->CashCollectSound->play();
-    if (shop) shop->setSellButtonsUsable(false);
+    StoreItemManager::beginCounterSale();
     Analytics::LogEvent("MSI_Sell_The_Item_Btn");
     invoke("AfterParticelPlay", 3.0f);
 }

@@ -1,6 +1,8 @@
 #include "game/items/StoreItemManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/media/AudioSource.h"
+#include "game/flow/OV_GameController.h"
 #include "game/items/MyStoreItem.h"
 #include "game/items/Store_Item.h"
 #include "game/services/InstanceSlot.h"
@@ -54,6 +56,16 @@ bool StoreItemManager::anyEntryActive() const { return anyActive(AllItemsScript)
 void StoreItemManager::setSellButtonsUsable(bool usable) const { setUsable(SellButtons, usable); }
 
 void StoreItemManager::setOnlineSellButtonsUsable(bool usable) const { setUsable(SellButtonsOnline, usable); }
+
+void StoreItemManager::beginCounterSale() {
+    StoreItemManager* shop = instance();
+    if (shop) {
+        playBurst(shop->Particle);
+        playBurst(shop->Particle2);
+    }
+    if (OV_GameController* gc = OV_GameController::instance(); gc && gc->CashCollectSound) gc->CashCollectSound->play();
+    if (shop) shop->setSellButtonsUsable(false);
+}
 
 void StoreItemManager::playBurst(engine::ParticleSystem* burst) {
     if (!burst) return;

@@ -37,6 +37,10 @@ public:
 
     void setSellButtonsUsable(bool usable) const;
     void setOnlineSellButtonsUsable(bool usable) const;
+    // The start of a sale at the counter, from either kind of shop entry: both coin
+    // bursts and the cash sound, and no second counter sale until this one has paid.
+    // Without a shop in the scene only the sound plays.
+    static void beginCounterSale();
     // Shows and plays (or stops and hides) a coin burst when it is set.
     static void playBurst(engine::ParticleSystem* burst);
     static void hideBurst(engine::ParticleSystem* burst);
