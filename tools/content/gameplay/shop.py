@@ -136,19 +136,35 @@ def _canvas(ctx, items):
                             _bind(zone, "StoreEnterZone.BackFromStore")])
     online_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
+    panels = registered.comp_if("ShopPanels", counterPanel=f"/{ROOT}/{COUNTER_PANEL}",
+                                counterBack=f"/{ROOT}/{COUNTER_PANEL}/Back",
+                                onlinePanel=f"/{ROOT}/{ONLINE_PANEL}", onlineBack=f"/{ROOT}/{ONLINE_PANEL}/Back")
+    # One panel at a time: opening either closes the other as its back control would.
+    if panels:
+        open_counter = [_bind(f"/{ROOT}", "ShopPanels.OpenCounter")]
+        open_online = [_bind(f"/{ROOT}", "ShopPanels.OpenOnline")]
+    else:
+        open_counter = [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)]
+        open_online = [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)]
+    # The counter's own button leaves with the player's opening it; its back control
+    # does not bring it back (the counter zone does, on the next walk-up).
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
-                       [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
-    online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
-                         [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False)
+                       open_counter + [_bind(f"/{ROOT}/SellBtn", "GameObject.SetActive", False)], active=False,
+                       hint="E")
+    online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E", open_online, active=False)
     # Above the walking HUD (10), so an open counter covers its top bar and buttons;
-    # below the mission canvas (20), whose clock stays readable over the title.
-    return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])],
+    # below the mission canvas (20), whose clock stays readable over the title. The
+    # buttons that open the panels come first, so an open panel covers them and takes
+    # the pointer.
+    return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])]
+               + ([panels] if panels else []),
                children=[
+                   sell_btn, online_btn,
                    _panel(COUNTER_PANEL, "PAWN SHOP",
                           [(-430, "ITEM"), (-150, "PAID"), (80, "PROFIT"), (310, "PRICE")], counter, counter_back),
                    _panel(ONLINE_PANEL, "SELL ONLINE",
                           [(-450, "ITEM"), (-230, "PAID"), (10, "ASKING"), (300, "SELLING")], online, online_back),
-                   sell_btn, online_btn, _pictures(items),
+                   _pictures(items),
                    _coin_burst("CoinBurst"), _coin_burst("CoinBurst 2"),
                ])
 
