@@ -11,7 +11,6 @@
 #include "game/items/MyStoreItemOnline.h"
 #include "game/items/PawanShopDoor.h"
 #include "game/items/PickableItem.h"
-#include "game/items/ShopPanels.h"
 #include "game/items/StoreEnterZone.h"
 #include "game/items/StoreItemManager.h"
 #include "game/items/Store_Item.h"
@@ -33,7 +32,6 @@ void registerItemTypes() {
     r.addComponent<ItemSellManager>("ItemSellManager");
     r.addComponent<StoreEnterZone>("StoreEnterZone");
     r.addComponent<PawanShopDoor>("PawanShopDoor");
-    r.addComponent<ShopPanels>("ShopPanels");
     r.addComponent<EnterForBidding>("EnterForBidding");
     r.addComponent<ItemPricingManager>("ItemPricingManager");
     r.addComponent<OnEnableBtn>("OnEnableBtn");
