@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, obj
+from gameplay.build import comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -97,7 +97,7 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=24, activ
     fields = {"onClick": clicks}
     if key:
         fields["keyHint"] = key
-    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, INK, "MiddleCenter", True)])
+    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, ink_on(colour), "MiddleCenter", True)])
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
               children=[caption_obj] + (children or []), active=active)
 

@@ -28,7 +28,7 @@ arrows on its route, the ramp template, and the summoning point in front of the
 character.
 """
 from gameplay import registered
-from gameplay.build import comp, mesh, obj
+from gameplay.build import comp, ink_on, mesh, obj
 
 RIDES = "RidesCanvas"
 PHONE = "/" + RIDES + "/Phone"
@@ -102,8 +102,9 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=20, key=N
     if key:
         fields["keyHint"] = key
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
-              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font, color=PAPER,
-                                                                  alignment="MiddleCenter", bold=True)])])
+              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font,
+                                                                  color=ink_on(colour), alignment="MiddleCenter",
+                                                                  bold=True)])])
 
 
 def bar(name, anchor, pos, size, colour):
