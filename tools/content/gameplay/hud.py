@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, obj
+from gameplay.build import comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -97,7 +97,7 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=24, activ
     fields = {"onClick": clicks}
     if key:
         fields["keyHint"] = key
-    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, INK, "MiddleCenter", True)])
+    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, ink_on(colour), "MiddleCenter", True)])
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
               children=[caption_obj] + (children or []), active=active)
 
@@ -460,10 +460,12 @@ def canvas(own_auction=True):
 # ---------------------------------------------------------------- cameras and markers
 
 def cameras(ctx):
+    # The town's ground is 420 m across: a view much wider than the on-foot one leaves
+    # the map of the town a small picture in a corner of its frame.
     minimaps = [obj(n, position=[0, 120, 0], components=[comp("MinimapCamera", height=120.0, fieldOfView=f,
                                                                  rotateWithTarget=True)])
                 for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
-                             ("HeliMinimap", 140.0), ("HoverdBoardMinimap", 80.0)]]
+                             ("HeliMinimap", 70.0), ("HoverdBoardMinimap", 80.0)]]
     start = ctx.player_spawn["position"]
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
