@@ -26,6 +26,9 @@ ROOT = "ShopCanvas"
 COUNTER_PANEL = "ItemStorePanel"
 ONLINE_PANEL = "ItemStorePanelOnline"
 ROWS = 5
+# A panel's title and back button, below the HUD's top bar and the mission clock in its
+# middle (the mission canvas draws over this one), which sit below the banner strip.
+TITLE_Y = 349
 SOLD_EFFECT = "ShopSoldEffect"
 
 
@@ -61,7 +64,7 @@ def _bind(target, method, arg=None):
 
 
 def _row_y(item):
-    return 250 - 130 * (item["id"] % ROWS)
+    return 198 - 130 * (item["id"] % ROWS)
 
 
 def _counter_entry(item):
@@ -105,11 +108,11 @@ def _online_entry(item):
 
 
 def _panel(name, title, columns, entries, back):
-    header = [_label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
+    header = [_label(f"Column {i + 1}", x, 285, 220, 40, text, 26, "#B0C4D8", True)
               for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
-               children=[_label("Title", 0, 405, 1200, 90, title, 64, "#F2C14E", True)] + header
+               children=[_label("Title", 0, TITLE_Y, 1200, 68, title, 60, "#F2C14E", True)] + header
                + entries + [back])
 
 
@@ -131,10 +134,10 @@ def _canvas(ctx, items):
     counter = [_counter_entry(it) for it in items]
     online = [_online_entry(it) for it in items]
     zone = "/PawnShopCounter"
-    counter_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    counter_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                            [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", False),
                             _bind(zone, "StoreEnterZone.BackFromStore")])
-    online_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    online_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
                        [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
