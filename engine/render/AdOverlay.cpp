@@ -27,9 +27,9 @@ void centredText(ImDrawList& list, ImFont* font, float px, glm::vec2 centre, ImU
     list.AddText(font, px, ImVec2(centre.x - size.x * 0.5f, centre.y - size.y * 0.5f), colour, text.c_str());
 }
 
-// The networks lay out from the bottom-left; the window draws from the top-left.
 AdOverlay::Box windowBox(const AdScreen::Banner& b, glm::vec2 w) {
-    return {{b.rect.min.x, w.y - b.rect.max().y}, {b.rect.max().x, w.y - b.rect.min.y}};
+    const glm::vec2 min = b.topLeft(w.y);
+    return {min, min + b.rect.size};
 }
 
 }  // namespace

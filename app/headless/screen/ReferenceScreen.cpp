@@ -53,7 +53,8 @@ std::vector<ReferenceScreen::Box> ReferenceScreen::ads(engine::AdFormat format, 
     std::vector<Box> out;
     for (const engine::AdScreen::Banner& b : engine::AdScreen::banners(screen)) {
         if (b.format != engine::adFormatWord(format) || b.network != engine::adNetworkTitle(network)) continue;
-        out.push_back(Box{{b.rect.min.x, screen.y - b.rect.max().y}, {b.rect.max().x, screen.y - b.rect.min.y}});
+        const glm::vec2 min = b.topLeft(screen.y);
+        out.push_back(Box{min, min + b.rect.size});
     }
     return out;
 }

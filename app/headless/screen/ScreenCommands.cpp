@@ -9,7 +9,6 @@
 #include "app/headless/scenario/ScenarioCommand.h"
 #include "app/headless/scenario/ScenarioContext.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
-#include "app/headless/scenario/ScriptError.h"
 #include "app/headless/screen/ReferenceScreen.h"
 
 namespace frontend {

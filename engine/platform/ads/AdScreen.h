@@ -33,6 +33,9 @@ public:
         std::string format;   // "banner", "mrec"
         std::string adUnit;
         Rect rect;            // screen pixels, origin at the bottom-left corner
+
+        // The corner nearest the screen's top-left, counted from there (as a window draws).
+        glm::vec2 topLeft(float screenHeight) const { return {rect.min.x, screenHeight - rect.max().y}; }
     };
     struct Dialog {
         uint64_t id = 0;
