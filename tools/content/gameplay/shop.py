@@ -29,7 +29,10 @@ ONLINE_PANEL = "ItemStorePanelOnline"
 OPENERS = "Openers"  # the buttons that open the two panels
 ROWS = 5
 ROW_HEIGHT, ROW_GAP = 115, 15
-ROWS_TOP = 307.5  # the top edge of the first row, above the panel's centre
+ROWS_TOP = 255.5  # the top edge of the first row, above the panel's centre
+# A panel's title and back button, below the HUD's top bar and the mission clock in its
+# middle (the mission canvas draws over this one), which sit below the banner strip.
+TITLE_Y = 349
 SOLD_EFFECT = "ShopSoldEffect"
 
 
@@ -116,11 +119,11 @@ def _online_entry(item):
 
 
 def _panel(name, title, columns, entries, back):
-    header = [_label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
+    header = [_label(f"Column {i + 1}", x, 285, 220, 40, text, 26, "#B0C4D8", True)
               for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
-               children=[_label("Title", 0, 405, 1200, 90, title, 64, "#F2C14E", True)] + header
+               children=[_label("Title", 0, TITLE_Y, 1200, 68, title, 60, "#F2C14E", True)] + header
                + [_rows(entries), back])
 
 
@@ -149,10 +152,10 @@ def _canvas(ctx, items):
     counter = [_counter_entry(it) for it in items]
     online = [_online_entry(it) for it in items]
     zone = "/PawnShopCounter"
-    counter_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    counter_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                            [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", False),
                             _bind(zone, "StoreEnterZone.BackFromStore")])
-    online_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    online_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
     counter_panel, online_panel, openers = f"/{ROOT}/{COUNTER_PANEL}", f"/{ROOT}/{ONLINE_PANEL}", f"/{ROOT}/{OPENERS}"
     # One panel at a time: while either is up, the buttons that open them are away.
