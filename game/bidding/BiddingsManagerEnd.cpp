@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -45,12 +42,7 @@ void BiddingsManager::EndAuction() {
         if (winner.IsPlayer) {
             if (gc && gc->ClappingSound) gc->ClappingSound->play();
             // Only the whole-number part is charged, and cash is a 32-bit balance.
-            const int64_t charge = WholePartOfBid(currentBid);
-            auto& wallet = OV_SaveData::Instance();
-            const int64_t left = std::clamp<int64_t>(static_cast<int64_t>(wallet.Coins()) - charge,
-                                                     std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max());
-            wallet.setCoins(static_cast<int32_t>(left));
+            OV_SaveData::Instance().addCoins(-WholePartOfBid(currentBid));
             const size_t clip = static_cast<size_t>(engine::random().range(5, 13));
             if (gc && clip < gc->BiddingTimeSounds.size() && gc->BiddingTimeSounds[clip]) {
                 gc->BiddingTimeSounds[clip]->play();

@@ -80,7 +80,7 @@ void OV_GameController::levelCompleted() {
     }
     gcshow::set(FootPathPawanShop, false);
 
-    save.setGems(save.Gems() + 100);
+    save.addGems(100);
     ++xp;
     keys::write(keys::xp, xp);
 
@@ -118,7 +118,7 @@ void OV_GameController::checkLevelReward() {
         gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
     } else {
         if (Game_Elements.levelCompleteReward) Game_Elements.levelCompleteReward->setText(std::to_string(level.coinReward));
-        save.setCoins(save.Coins() + level.coinReward);
+        save.addCoins(level.coinReward);
     }
     if (level.gemReward <= 0) {
         gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
@@ -126,7 +126,7 @@ void OV_GameController::checkLevelReward() {
     }
     if (!Game_Elements.levelCompleteGem) return;
     Game_Elements.levelCompleteGem->setText(std::to_string(level.gemReward));
-    save.setGems(save.Gems() + level.gemReward);
+    save.addGems(level.gemReward);
 }
 
 void OV_GameController::AllDoorClose() {

@@ -172,7 +172,7 @@ engine::GameObject* OV_Mission::placeStoredLayout() {
 
 void OV_Mission::TakeStartFee() {
     auto& wallet = OV_SaveData::Instance();
-    wallet.setCoins(wallet.Coins() - kStartFee);
+    wallet.addCoins(-kStartFee);
     SceneToggle::set(CoinsMinus, false);
 }
 
