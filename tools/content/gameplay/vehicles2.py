@@ -444,7 +444,13 @@ def finish(ctx, objects):
             if c.get("type") == "Button":
                 c.setdefault("fields", {})["onClick"] = [
                     call(canvas + "/RccCanvas/NoseBtn", "VehicleHudButton.ClickNosOneTime")]
-        _add(nos, comp("VehicleHudButton", role="Boost", NosBtn=True, NosButtn=canvas + "/RccCanvas/NoseBtn"))
+        # The boost gauge runs along the button's foot: it empties while a boost runs, and
+        # the button comes back once it is low.
+        nos.setdefault("children", []).append(
+            ui("NosGauge", [rect((0, 0), (1, 0), (0, 5), (-16, 6)), comp("Image", color="#202024")], children=[
+                ui("Fill", [rect((0, 0), (1, 1)), comp("Image", color=GOLD, fillMethod="Horizontal", fillAmount=1.0)])]))
+        _add(nos, comp("VehicleHudButton", role="Boost", NosBtn=True, NosButtn=canvas + "/RccCanvas/NoseBtn",
+                       NosFill=canvas + "/RccCanvas/NoseBtn/NosGauge/Fill"))
 
     # The phone's button opens the phone as well as pausing.
     mobile = _find(objects, canvas + "/Hud/MobileBtn")
