@@ -2,12 +2,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "engine/world/minimap/MinimapRoute.h"
 #include "game/bidding/AuctionHud.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/NumberToWords.h"
 #include "game/bidding/SceneToggle.h"
+#include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
@@ -120,11 +120,8 @@ void BiddingsManager::ShowPath() {
     OV_GameController* gc = hud();
     if (!gc) return;
     SceneToggle::set(gc->LastActivePlayerTruck, false);
-    if (gc->Route) {
-        gc->Route->setDestination(TankParkingTransform.get());
-        gc->Route->setStart(CurrentVehicle.get());
-        gc->Route->startComputingAndShowing();
-    }
+    gcviews::setRouteStart(*gc, CurrentVehicle.get());
+    gcviews::startRoute(*gc, TankParkingTransform.get());
     SceneToggle::set(TankParkingTransform, true);
     for (auto& p : gc->players) SceneToggle::set(p, false);
 }

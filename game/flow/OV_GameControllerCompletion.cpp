@@ -74,10 +74,8 @@ void OV_GameController::levelCompleted() {
     gclinks::destroyMissionLayout();
     TruckObjectsDestroy();
 
-    if (Route) {
-        Route->stopAndHide();
-        gcshow::set(Route, false);
-    }
+    // Only the route stops: its object stays, for the next mission's route.
+    if (Route) Route->stopAndHide();
     gcshow::set(FootPathPawanShop, false);
 
     save.addGems(100);

@@ -12,6 +12,7 @@
 #include "engine/media/Narrator.h"
 #include "engine/core/Runtime.h"
 #include "game/bidding/SceneToggle.h"
+#include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -130,10 +131,7 @@ void OV_Mission::MissionsInstantiate() {
     SceneToggle::set(gc->FootPathPawanShop, true);
     gc->LevelTime = kMissionSeconds;
     gc->MissionTimmer();
-    if (gc->Route && layout && layout->childCount() > 0) {
-        gc->Route->setDestination(layout->child(0));
-        gc->Route->startComputingAndShowing();
-    }
+    if (layout && layout->childCount() > 0) gcviews::startRoute(*gc, layout->child(0));
     gc->OnMissionInsTruckValue();
     if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE AUCTION \n PLACE!");
     SceneToggle::set(gc->InstructionPanel, true);
