@@ -1,12 +1,23 @@
-// The level-start operations a scene element calls: keep the current level's content,
-// keep the chosen player and put it at the level's spawn point, show the objective.
+// The level-start operations the scene's LevelStart calls when the gameplay scene starts:
+// keep the current level's content, start the chosen player at the level's spawn point,
+// show the objective.
 #include "game/flow/OV_GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioListener.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/store/Prefs.h"
+#include "game/character/CameraRotate.h"
+#include "game/flow/GameControllerLinks.h"
 #include "game/flow/GameControllerShow.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -22,6 +33,27 @@ const Level_Data* currentLevel(const std::vector<Level_Data>& levels) {
     }
     return &levels[static_cast<size_t>(i)];
 }
+bool isPartOf(const engine::GameObject* o, const engine::GameObject* root) {
+    for (; o; o = o->parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+
+// How high `object` stands over the first solid thing below it that is not part of it;
+// 0 when there is nothing below.
+float heightAboveGround(const engine::GameObject& object) {
+    const glm::vec3 at = object.transform().position();
+    float nearest = -1.0f;
+    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(at, glm::vec3(0.0f, -1.0f, 0.0f), 50.0f,
+                                                                     engine::Physics::kDefaultRaycastLayers,
+                                                                     engine::QueryTriggers::Ignore)) {
+        if (!hit.collider || isPartOf(hit.collider->gameObject(), &object)) continue;
+        if (nearest < 0.0f || hit.distance < nearest) nearest = hit.distance;
+    }
+    return std::max(nearest, 0.0f);
+}
+
 }  // namespace
 
 void OV_GameController::ActiveLevel() {
@@ -42,18 +74,51 @@ void OV_GameController::ActiveLevel() {
     rt.service<engine::AudioListener>().setPaused(false);
 }
 
+bool OV_GameController::playerUnlocked(size_t index) const {
+    // The first entry is the mission truck: always there. An entry the scene gives no id
+    // cannot be looked up and stays as the scene has it.
+    if (index == 0 || index >= playerIDs.size()) return true;
+    return engine::Prefs::getString(keys::unlockedPlayer.at(playerIDs[index])) == keys::purchased;
+}
+
+size_t OV_GameController::chosenPlayer() const {
+    const int32_t stored = OV_SaveData::Instance().finalPlayer();
+    if (stored >= 0 && static_cast<size_t>(stored) < players.size() && players[static_cast<size_t>(stored)] &&
+        playerUnlocked(static_cast<size_t>(stored))) {
+        return static_cast<size_t>(stored);
+    }
+    // A choice the store cannot back (an entry since locked, an index past the list)
+    // falls back to the mission truck rather than to nothing.
+    if (stored != 0) engine::log::info("OV_GameController: stored player {} is not playable here; starting with entry 0", stored);
+    return 0;
+}
+
 void OV_GameController::ActivePlayer() {
-    const int32_t chosen = keys::read(keys::selectedPlayer);
     const Level_Data* level = currentLevel(levels);
+    const size_t chosen = chosenPlayer();
     auto& rt = engine::Runtime::current();
+    // The chosen entry starts at the level's spawn point, with the character at its
+    // door; every other entry the player has unlocked stays where the scene parked it,
+    // so the trucks are there for the missions; the locked ones are not in the town.
     for (size_t i = 0; i < players.size(); ++i) {
         engine::GameObject* p = players[i].get();
-        if (!p) continue;
-        if (static_cast<int32_t>(i) == chosen) {
-            if (level) SetPlayerPosition(p, level->SpawnPoint.get());
-        } else {
-            rt.destroy(p);
-        }
+        if (!p || i == chosen) continue;
+        if (!playerUnlocked(i)) rt.destroy(p);
+    }
+    engine::GameObject* start = chosen < players.size() ? players[chosen].get() : nullptr;
+    if (!start || !level || !level->SpawnPoint) return;
+    // Spawn points mark the ground; the vehicle keeps the height it stands at over the
+    // ground, or it would start half sunk into the road.
+    const float lift = heightAboveGround(*start);
+    SetPlayerPosition(start, level->SpawnPoint.get());
+    start->transform().setPosition(start->transform().position() + glm::vec3(0.0f, lift, 0.0f));
+    const gclinks::BodyParts parts = gclinks::partsOf(start);
+    if (!parts.exits[0] || !TPSCharacter) return;
+    SetPlayerPosition(TPSCharacter.get(), parts.exits[0]);
+    // The view starts behind the character, looking the way the vehicle points.
+    if (auto* orbit = TpsCam ? TpsCam->getComponent<CameraRotate>() : nullptr) {
+        const glm::vec3 ahead = parts.exits[0]->transform().forward();
+        orbit->LookAlong(glm::degrees(std::atan2(ahead.x, ahead.z)));
     }
 }
 

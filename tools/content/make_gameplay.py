@@ -64,6 +64,8 @@ def main():
     for module in loaded:
         if hasattr(module, "finish"):
             module.finish(ctx, objects)
+    from gameplay import vehicles
+    vehicles.check_selection_list(os.path.join(args.sources, "content"))
     names = [o.get("name") for o in objects]
     twice = sorted({n for n in names if names.count(n) > 1})
     if twice:

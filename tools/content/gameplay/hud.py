@@ -666,7 +666,8 @@ def objects(ctx):
         for child in hud_root["children"]:
             if child["name"] == "Hud":
                 child["children"] = [c for c in child["children"] if c["name"] not in ("SpinTimeTxt", "CoinsMinus")]
-    controller = obj("GameController", components=[comp("OV_GameController", **fields)])
+    # The level starts once the controller has: LevelStart comes after it on its object.
+    controller = obj("GameController", components=[comp("OV_GameController", **fields), comp("LevelStart")])
     return [hud_root, cameras(ctx), markers(ctx), route, controller]
 
 
@@ -730,6 +731,7 @@ def finish(ctx, objects):
         players = [p for p, o in index if p.startswith("/TownVehicles/") and p.count("/") == 2]
     if players:
         fields["players"] = players
+        fields["playerIDs"] = vp.get("player_ids", [])[:len(players)]
     open_world = [p for p in vp.get("players_open_world", []) if exists(p)]
     if open_world:
         fields["playersOpenWorld"] = open_world

@@ -187,9 +187,13 @@ class Layout:
         # Six levels: each one's spawn point (where the chosen player vehicle starts, so
         # always a clear vehicle-sized place off the traffic lanes), objective, countdown
         # and reward.
+        # The first is in the house yard between the row of vehicles and the gate, facing
+        # the gate, so whichever vehicle was chosen stands clear of the ones parked in the
+        # row and drives straight out; the second is west of the pawn shop's door, clear of
+        # the completion places there.
         spawns = [
-            self.truck_spawn,
-            {"position": [sx - 6.0, 0.0, sz - 14.0], "yaw": 90.0},
+            {"position": [hx, 0.0, hz - 12.5], "yaw": 180.0},
+            {"position": [sx - 13.0, 0.0, sz - 14.0], "yaw": 90.0},
             {"position": [px - 8.0, 0.0, pz - 8.0], "yaw": 270.0},
             {"position": [px + 8.0, 0.0, pz - 8.0], "yaw": 270.0},
             {"position": [100.0, 0.0, 70.5], "yaw": 90.0},

@@ -38,10 +38,16 @@ belong to the HUD module, which sets them with
 `wire_character(...)` from its own `finish`. The traffic spawner gets the car templates
 and the camera through the town's hooks on the context.
 """
+import json
+import os
+import sys
+
 from gameplay.build import comp, mesh, obj
 from gameplay.registered import comp_if
 
-# (name, preset, model, colour, Car_Id): the selection list's order.
+# (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
+# the entry's playerID on the selection screen, under which its unlock is stored, so the
+# town knows which of them the player owns (the controller's `playerIDs`).
 PLAYER_LIST = [
     ("Pickup Truck", "Truck", "PickupTruck", "#D04A2A", 0),
     ("Box Truck", "Truck", "Truck", "#2A6FD0", 1),
@@ -274,12 +280,34 @@ def objects(ctx):
     ctx.traffic_camera = getattr(ctx, "traffic_camera", None) or CAMERA_PATH
     ctx.vehicle_paths = {
         "players": [f"/PlayerVehicles/{p[0]}" for p in PLAYER_LIST],
+        "player_ids": [p[4] for p in PLAYER_LIST],
         "players_open_world": [f"/OpenWorldVehicles/OpenWorld {i + 1}" for i in range(len(OPEN_WORLD))],
         "cargo_slots": [f"/PlayerVehicles/{p[0]}/Cargo/Slot {i + 1}" for p in PLAYER_LIST[:3] for i in range(5)],
         "character": CHARACTER_PATH,
         "tps_camera": CAMERA_PATH,
     }
     return [player_vehicles(ctx), open_world_vehicles(ctx), character(ctx), camera(ctx)]
+
+
+def check_selection_list(content_dir):
+    """Stops the generator unless the selection screen lists the same vehicles by the same
+    ids in the same order: the town keeps entry n of its list for the choice stored as n."""
+    path = os.path.join(content_dir, "scenes", "OV_PlayerSelection.json")
+    with open(path) as f:
+        scene = json.load(f)
+    found = []
+
+    def walk(o):
+        for c in o.get("components", []):
+            if c.get("type") == "OV_PlayerSelection":
+                found.extend(p.get("playerID") for p in c.get("fields", {}).get("Players", []))
+        for ch in o.get("children", []):
+            walk(ch)
+    for o in scene.get("objects", []):
+        walk(o)
+    ours = [p[4] for p in PLAYER_LIST]
+    if found != ours:
+        sys.exit(f"make_gameplay: the selection screen ({path}) lists players {found}, the town {ours}")
 
 
 def wire_character(objects, **buttons):
