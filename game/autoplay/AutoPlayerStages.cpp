@@ -75,6 +75,7 @@ AutoPlayer::Stage AutoPlayer::startMission() {
     OV_Mission* m = OV_Mission::instance();
     if (m->IsMission && m->CurrentLevelClone && gc()->inCar) {
         current_.layout = m->lastDrawnLayout();
+        current_.start = nextStart_;
         missionStart_ = engine::Time::time();
         soldOnline_ = false;
         lastOwnBid_ = -1.0f;
@@ -153,8 +154,23 @@ bool AutoPlayer::walkTo(const glm::vec3& target, float radius) {
     return false;
 }
 
+bool AutoPlayer::routeShown() const {
+    const engine::MinimapRoute* route = gc()->Route.get();
+    // The ground arrows ride on the route's object: hidden with it, they are gone too.
+    return route && route->isShowing() && route->pointCount() >= 2 && shown(route->gameObject());
+}
+
+bool AutoPlayer::missingRoute(const char* to) {
+    // The route is there from the moment the drive begins; a moment's grace covers the
+    // frame the game takes to compute it.
+    if (routeShown() || stageTime_ < 2.0f) return false;
+    fail(std::string("the minimap and the road show no route to ") + to);
+    return true;
+}
+
 AutoPlayer::Stage AutoPlayer::driveToAuction() {
     if (gc()->EnterForBiddingBool) return Stage::Auction;
+    if (missingRoute("the auction")) return Stage::Done;
     driveRoute(engine::Time::unscaledDeltaTime());
     return Stage::DriveToAuction;
 }
@@ -429,11 +445,25 @@ AutoPlayer::Stage AutoPlayer::awaitCompletion() {
     current_.result = "completed";
     finishMission();
     if (static_cast<int32_t>(reports_.size()) >= missions) return Stage::Done;
+    // Turn about: after the first, third, ... completion the player plays on in this
+    // scene, after the others goes on to the next level.
+    if (reports_.size() % 2 == 1) return Stage::ContinueInScene;
     if (pressCooldown_ <= 0.0f) clickBoundTo("OV_GameController.NextBtn");
     return Stage::NextLevel;
 }
 
+AutoPlayer::Stage AutoPlayer::continueInScene() {
+    if (!panelShown(gc()->Game_Elements.LevelComplete)) {
+        nextStart_ = "in the same scene";
+        return Stage::OpenOffer;
+    }
+    // No extra reward: the panel's own button for carrying on.
+    if (pressCooldown_ <= 0.0f && clickBoundTo("OV_GameController.NoThanksBtn")) pressCooldown_ = kPressGap;
+    return Stage::ContinueInScene;
+}
+
 AutoPlayer::Stage AutoPlayer::nextLevel() {
+    nextStart_ = "after the next level";
     OV_GameController* c = gc();
     if (c && c != scene_) return Stage::WaitForScene;
     if (c && stageTime_ > 2.0f && pressCooldown_ <= 0.0f) {
@@ -465,6 +495,7 @@ AutoPlayer::Stage AutoPlayer::driveWonVehicle() {
     if (panelShown(gc()->Game_Elements.LevelComplete) || panelShown(gc()->Game_Elements.levelCompleteText)) {
         return Stage::AwaitCompletion;
     }
+    if (missingRoute("the parking spot")) return Stage::Done;
 
     driveRoute(engine::Time::unscaledDeltaTime());
     return Stage::DriveWonVehicle;
