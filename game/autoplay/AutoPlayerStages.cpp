@@ -357,8 +357,14 @@ AutoPlayer::Stage AutoPlayer::driveToShop() {
     // The pawn shop's parking zone takes the player out of the truck; out anywhere else,
     // the player gets back in.
     if (!gc()->inCar || !drivenVehicle()) {
+        // The game says so when it is the shop's parking place that took the player out;
+        // a truck that came round the far side of the block stops well away from the door.
+        const OV_GameController* c = gc();
+        const bool toldToGoIn = c->InstructionText && shown(c->InstructionPanel.get()) &&
+                                c->InstructionText->text == "GO INSIDE THE STORE AND SELL ITEMS TO THE SHOP KEEPER!";
         const StoreEnterZone* zone = StoreEnterZone::Instance();
-        const bool atShop = zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f;
+        const bool atShop =
+            toldToGoIn || (zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f);
         return atShop ? Stage::WalkToCounter : Stage::BoardTruck;
     }
     // Once everything is loaded the game marks the shop's parking place and its door.

@@ -86,10 +86,26 @@ _SECOND_AUCTION_FIELDS = ["bidders", "BidderPeople", "ItemsForPickUp", "BiddingC
                           "EnterForBiddingTps", "totalNumberofItem", "IdleAndClaps"]
 
 
+def _pointing_hand():
+    """The hand that points at the Bid button (beside it, on its right) whenever the bid
+    controls come up (OnEnableBtn on their parent shows it)."""
+    from gameplay import hud
+    return hud.ui("Hand", [hud.at(hud.BOTTOM, (150, 70), (56, 56)), comp("Image", color=hud.GOLD, sprite="Rounded")],
+                  children=[hud.ui("Glyph", [hud.stretch(), hud.text_comp("\u21e6", 34, ink_on(hud.GOLD), "MiddleCenter",
+                                                                           True)])])
+
+
+def _with_pointing_hand(controls, path):
+    """Adds the hand and its OnEnableBtn to bid controls whose Bid button is `path`/Bid."""
+    controls.setdefault("children", []).append(_pointing_hand())
+    controls.setdefault("components", []).append(comp("OnEnableBtn", BidByUserBtn=path + "/Bid", Hand=path + "/Hand"))
+    return controls
+
+
 def _second_auction_controls():
     from gameplay import hud
     target = "#/Auction"
-    return obj("BidControls", layer="UI", active=False,
+    return _with_pointing_hand(obj("BidControls", layer="UI", active=False,
                components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
                children=[
                    hud.button("Decrease", "-", hud.BOTTOM, (-180, 150), (70, 56),
@@ -98,7 +114,7 @@ def _second_auction_controls():
                               [hud.call("BiddingManager.IncreaseBid", target=target)], hud.GREY, 30),
                    hud.button("Bid", "BID", hud.BOTTOM, (0, 70), (220, 64),
                               [hud.call("BiddingManager.BiddingByUser", target=target)], hud.GREEN, 28, key="B"),
-               ])
+               ]), "#/Auction/BidControls")
 
 
 def _second_auction_layout(ctx):
@@ -187,6 +203,10 @@ def finish(ctx, objects):
         from gameplay import hud
     except ImportError:
         return
+    # The gameplay HUD's bid controls point at their Bid button as the second auction's do.
+    user_bid = hud.C + "/Panels/Bidding/UserBid"
+    if index.get(user_bid) is not None:
+        _with_pointing_hand(index[user_bid], user_bid)
     tps = index.get(hud.PATHS["tps_canvas"])
     if not tps or not has("dogController"):
         return

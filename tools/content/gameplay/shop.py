@@ -274,11 +274,36 @@ def finish(ctx, objects):
         if ctx.paths.get(key):
             fields[field] = ctx.paths[key]
     character.setdefault("components", []).append(comp("Item_Collector", **fields))
+    # The collect message fades in, and out again when the collector plays its outro.
+    background = _find(objects, ctx.paths.get("collect_popup_bg"))
+    if background is not None:
+        background.setdefault("components", []).append(comp("UiAnimation", effect="Fade", playIntroOnEnable=True))
     _wire_controller(ctx, objects)
     # The look-ahead ray starts at eye height and looks down at the ground ahead: a level
     # ray passes over every item, which stand lower than a person's eyes.
     character.setdefault("children", []).extend([obj("Eyes", position=[0, 1.2, 0.2], rotation=[30, 0, 0]),
-                                                 obj("Hand", position=[0.0, 1.0, 0.45])])
+                                                 obj("Hand", position=[0.0, 1.0, 0.45]), _aim_marker()])
+    ctx.aim_path = "/Player/AimToObjects"
+
+
+def _find(objects, path):
+    """The object at absolute `path` among the scene's objects, or None."""
+    level, found = objects, None
+    for name in (path or "").strip("/").split("/"):
+        found = next((o for o in level if o.get("name") == name), None)
+        if found is None:
+            return None
+        level = found.get("children", [])
+    return found
+
+
+def _aim_marker():
+    """The on-foot pointer (the controller's `AimToObjects`): a small glowing disc on the
+    ground where the look-ahead ray comes down, 2.08 m ahead of the eyes (1.2 m up, 30
+    degrees down), so the player sees what Collect would take."""
+    return obj("AimToObjects", position=[0, 0.03, 2.28], scale=[0.35, 0.01, 0.35], layer="Ignore Raycast",
+               components=[mesh(primitive="Cylinder", color="#F2C14E", emission=[0.6, 0.45, 0.1, 1.0],
+                                castShadows=False)])
 
 
 def _wire_controller(ctx, objects):

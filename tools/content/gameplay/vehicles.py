@@ -21,6 +21,7 @@ BoxCollider and TruckStatsVehicle on the root):
     Driver               driver figure, hidden until driven
     EngineSound          engine loop, hidden until driven (`TruckSound`)
     RampSpawn            where the ramp boost appears
+    Ahead                the trigger in front of the bumper that warns of what is ahead (DetectObjects)
     Cargo/Slot 1 .. 5    the trucks' cargo holder (`ItemsInTruck`) and its slots
     TrackL, TrackR       the tank's track meshes (`TankChain`)
     Turret               the tank's turret, turned after the driving camera
@@ -111,6 +112,10 @@ def _vehicle_template(preset):
             scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
         obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
+        # What is just ahead of the bumper: traffic, buildings and people in it bring up a
+        # warning while the vehicle is driven. Ignore Raycast, like the boarding zone.
+        obj("Ahead", layer="Ignore Raycast", position=[0, ground + 1.2, l / 2 + 3.5],
+            components=[comp("BoxCollider", size=[w + 0.5, 2.0, 6.0], isTrigger=True), comp_if("DetectObjects")]),
     ]
     stats = {"myBody": "Body", "BrakLightIndex": 1, "getOutPos": "GetOutPos",
              "getOutPos1": "GetOutPos1", "getOutPos2": "GetOutPos2", "Distance": distance, "Height": height,
