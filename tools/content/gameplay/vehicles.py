@@ -44,7 +44,6 @@ import os
 import sys
 
 from gameplay.build import comp, mesh, obj
-from gameplay.registered import comp_if
 
 # (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
 # the entry's playerID on the selection screen, under which its unlock is stored, so the
@@ -115,7 +114,7 @@ def _vehicle_template(preset):
         # What is just ahead of the bumper: traffic, buildings and people in it bring up a
         # warning while the vehicle is driven. Ignore Raycast, like the boarding zone.
         obj("Ahead", layer="Ignore Raycast", position=[0, ground + 1.2, l / 2 + 3.5],
-            components=[comp("BoxCollider", size=[w + 0.5, 2.0, 6.0], isTrigger=True), comp_if("DetectObjects")]),
+            components=[comp("BoxCollider", size=[w + 0.5, 2.0, 6.0], isTrigger=True), comp("DetectObjects")]),
     ]
     stats = {"myBody": "Body", "BrakLightIndex": 1, "getOutPos": "GetOutPos",
              "getOutPos1": "GetOutPos1", "getOutPos2": "GetOutPos2", "Distance": distance, "Height": height,
@@ -140,7 +139,7 @@ def _vehicle_template(preset):
                          components=[mesh(primitive="Box", color="#2A2A2A", pattern="Stripes", textureScale=[1, 14])])
                      for side, x in (("TrackL", 1.3), ("TrackR", -1.3))]
         stats["TankChain"] = ["TrackL", "TrackR"]
-        turret = comp_if("TankTopFollowCamera", rotationSpeed=5.0, yOffset=0.0)
+        turret = comp("TankTopFollowCamera", rotationSpeed=5.0, yOffset=0.0)
         children.append(obj("Turret", position=[0, -ride + 1.4, -0.3], components=[mesh(model="TankTurret")]
                             + ([turret] if turret else [])))
     components = [
@@ -152,7 +151,7 @@ def _vehicle_template(preset):
         comp("BoxCollider", size=[w, h, l]),
         comp("MinimapItem", icon="vehicle", color="#40FF60"),
     ]
-    condition = comp_if("TruckStatsVehicle", **stats)
+    condition = comp("TruckStatsVehicle", **stats)
     if condition:
         condition["enabled"] = False
         components.append(condition)
@@ -164,7 +163,7 @@ def _rider_components(preset):
     """The quad's rider sits on it animated from the quad's speed and steering."""
     if preset != "Quad":
         return []
-    rider = comp_if("QuadBikeDriver", player="", myBike="..", carController="..")
+    rider = comp("QuadBikeDriver", player="", myBike="..", carController="..")
     if not rider:
         return []
     states = [{"name": "Reverse", "conditions": [{"parameter": "reversing", "test": "If"}]},
@@ -188,7 +187,7 @@ def _vehicle(name, preset, colour, car_id, spawn, model=None):
     overrides = [{"path": "Body", "type": "MeshRenderer", "fields": body}]
     if preset == "Tank":
         overrides.append({"path": "Turret", "type": "MeshRenderer", "fields": {"color": colour}})
-    if comp_if("TruckStatsVehicle"):
+    if comp("TruckStatsVehicle"):
         overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
     return {"template": KIND_TEMPLATES[preset], "name": name, "position": [round(v, 3) for v in pos],
             "rotation": [0, spawn["yaw"], 0], "overrides": overrides}
@@ -226,10 +225,10 @@ def character(ctx):
         comp("ThirdPersonCharacter", cameraObject=CAMERA_PATH),
         comp("Animator", controller=_animation_set("Walking", "")),
     ]
-    for c in (comp_if("CharacterInput", runByDefault=True), comp_if("CharactorController"),
-              comp_if("AnimatorControllerSwitcher", animator="", controller1=_animation_set("Walking", ""),
+    for c in (comp("CharacterInput", runByDefault=True), comp("CharactorController"),
+              comp("AnimatorControllerSwitcher", animator="", controller1=_animation_set("Walking", ""),
                       controller2=_animation_set("Carrying", "Carry")),
-              comp_if("AvatarMaskSwitcher", animator="")):
+              comp("AvatarMaskSwitcher", animator="")):
         if c:
             components.append(c)
     components.append(comp("MinimapItem", icon="player", color="#40A0FF"))
@@ -248,9 +247,9 @@ def camera(ctx):
     pos = [x - math.sin(math.radians(yaw)) * back, 1.6 + back * math.sin(math.radians(15)),
            z - math.cos(math.radians(yaw)) * back]
     components = [comp("Camera", fieldOfView=60, farClip=600)]
-    for c in (comp_if("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
+    for c in (comp("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
                       maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70),
-              comp_if("CameraCulling")):
+              comp("CameraCulling")):
         if c:
             components.append(c)
     return obj("TpsCamera", position=pos, rotation=[15, yaw, 0], components=components)
@@ -262,7 +261,7 @@ def _traffic_car(colour):
         components=[comp("Rigidbody", mass=1200),
                     comp("BoxCollider", size=[1.8, 1.4, 4.3], center=[0, 0.7, 0]),
                     comp("TrafficCar", intactBody="Body", wreckedBody="Wreck")]
-        + [c for c in (comp_if("TrafficCarCrash"),) if c],
+        + [c for c in (comp("TrafficCarCrash"),) if c],
         children=[
             # Child order matters: 1 is the intact body and 2 the wreck.
             obj("NearMissZone", layer="TrafficVehicle",
