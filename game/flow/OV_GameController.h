@@ -400,6 +400,9 @@ private:
     engine::Routine completionDisplay();
     engine::Routine introCutScene();
     void endCutScene();
+    // The intro plays over the town; the level's objective waits until it is over.
+    bool introRunning_ = false;
+    bool objectiveAfterIntro_ = false;
     void revive();
     // The scene is left through the loading screen, whose loader does the switch.
     void loadThroughLoadingScreen(const std::string& sceneName);

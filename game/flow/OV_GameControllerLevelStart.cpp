@@ -125,6 +125,10 @@ void OV_GameController::ActivePlayer() {
 void OV_GameController::activeLevelObjective() {
     const Level_Data* level = currentLevel(levels);
     if (!level || level->Objectives.empty()) return;
+    if (introRunning_) {
+        objectiveAfterIntro_ = true;
+        return;
+    }
     gcshow::set(Game_Elements.objectivePanel, true);
     if (Game_Elements.objectiveText) Game_Elements.objectiveText->setText(level->Objectives);
     ShowMB();
