@@ -293,10 +293,11 @@ def _find(objects, path):
 
 
 def _aim_marker():
-    """The on-foot pointer (the controller's `AimToObjects`): a small glowing disc on the
-    ground where the look-ahead ray comes down, 2.08 m ahead of the eyes (1.2 m up, 30
-    degrees down), so the player sees what Collect would take."""
-    return obj("AimToObjects", position=[0, 0.03, 2.28], scale=[0.35, 0.01, 0.35], layer="Ignore Raycast",
+    """The on-foot pointer (the controller's `AimToObjects`): a small glowing disc where the
+    look-ahead ray comes down, 2.08 m ahead of the eyes (1.2 m up, 30 degrees down), so
+    the player sees what Collect would take. It floats a little, so a sidewalk's kerb
+    height does not swallow it."""
+    return obj("AimToObjects", position=[0, 0.2, 2.28], scale=[0.45, 0.02, 0.45], layer="Ignore Raycast",
                components=[mesh(primitive="Cylinder", color="#F2C14E", emission=[0.6, 0.45, 0.1, 1.0],
                                 castShadows=False)])
 
