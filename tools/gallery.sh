@@ -13,8 +13,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # One moment: its own data folder (a fresh install), a fixed clock and seed so that the
 # pictures of two runs compare. The window is the reference 1280x720 screen. Every frame
-# is drawn, which costs far more than playing it; frames of 1/20 s of game time (the
-# physics still steps at its own rate) make a moment three times quicker than at 60.
+# is drawn, which costs far more than playing it; frames of 1/10 s of game time (the
+# physics still steps at its own rate) make a moment six times quicker than at 60.
 play_moment() {
   local script="$1" name data start status
   name="$(basename "$script" .scn)"
@@ -24,7 +24,7 @@ play_moment() {
   rm -f "$GALLERY_OUT/$name.png"
   SDL_AUDIODRIVER=dummy "$GALLERY_EXE" --scenario "$script" --screenshot "$GALLERY_OUT/$name.png" \
     --data-dir "$data" --clock 2026-12-22T10:00:00Z --seed 1 --width 1280 --height 720 \
-    --frame-time "${GALLERY_FRAME_TIME:-0.05}" \
+    --frame-time "${GALLERY_FRAME_TIME:-0.1}" \
     >"$GALLERY_OUT/$name.log" 2>&1 || status=$?
   if [ "$status" -eq 0 ]; then
     printf '%-24s %s (%ds)\n' "$name" "$GALLERY_OUT/$name.png" "$((SECONDS - start))"
@@ -56,7 +56,8 @@ if [ "$#" -gt 0 ]; then
     scripts+=("$here/tools/gallery/$name.scn")
   done
 else
-  scripts=("$here"/tools/gallery/*.scn)
+  # The longest scripts (the garage moments) first, so that they do not run alone at the end.
+  mapfile -t scripts < <(ls -S "$here"/tools/gallery/*.scn)
 fi
 mkdir -p "$out"
 export GALLERY_EXE="$here/build/release/app/gaveltown" GALLERY_OUT="$out"
