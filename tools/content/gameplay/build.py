@@ -29,3 +29,14 @@ def comp(type_name, **fields):
 
 def mesh(**fields):
     return comp("MeshRenderer", **fields)
+
+
+# What the follow cameras keep out of: the town's walls, roofs and ground and the
+# parked vehicles. People, traffic and carried items only pass by, and pulling in for
+# each of them would make the view jump.
+CAMERA_SOLIDS = ["Default", "Road", "Terrian", "BigBuildings", "PlayerVehicle"]
+
+
+def camera_collision(radius=0.3, return_rate=2.5):
+    """A follow camera's wall avoidance (the engine's CameraCollision record)."""
+    return {"radius": radius, "returnRate": return_rate, "solidLayers": list(CAMERA_SOLIDS)}

@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, obj
+from gameplay.build import camera_collision, comp, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -459,20 +459,33 @@ def canvas(own_auction=True):
 
 # ---------------------------------------------------------------- cameras and markers
 
+# The chase camera looks at a point this far ahead of the vehicle, this high above its
+# origin, and keeps its view clear to a point this high above the origin.
+CHASE_LOOK_AHEAD = 20.0
+CHASE_LOOK_HEIGHT = 0.0
+CHASE_PIVOT_HEIGHT = 1.0
+
 def cameras(ctx):
     minimaps = [obj(n, position=[0, 120, 0], components=[comp("MinimapCamera", height=120.0, fieldOfView=f,
                                                                  rotateWithTarget=True)])
                 for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
                              ("HeliMinimap", 140.0), ("HoverdBoardMinimap", 80.0)]]
     start = ctx.player_spawn["position"]
+    # Near enough for a camera pulled in close to its body, whose sphere keeps the near
+    # plane's corners out of the walls.
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
-        components=[comp("Camera", fieldOfView=60.0, farClip=600.0)] + list(extra), children=children)
-    bike_extra = [comp("BikeCamera")] if registered.has("BikeCamera") else []
+        components=[comp("Camera", fieldOfView=60.0, nearClip=0.2, farClip=600.0)] + list(extra), children=children)
+    bike_extra = [comp("BikeCamera", collision=camera_collision(0.35))] if registered.has("BikeCamera") else []
     own_tps = [] if getattr(ctx, "vehicle_paths", {}).get("tps_camera") else \
-        [cam("TpsCam", [comp("ThirdPersonCamera")], active=True)]
+        [cam("TpsCam", [comp("ThirdPersonCamera", collision=camera_collision())], active=True)]
+    # The driving view: the vehicle's own distance, height and pitch come with it when the
+    # player gets in (its condition component's); it looks at the road ahead over the
+    # vehicle and keeps clear of walls and roofs between it and a point over the vehicle.
+    chase = comp("VehicleCamera", distance=8.0, height=2.5, pitch=7.0, lookAhead=CHASE_LOOK_AHEAD,
+                 lookHeight=CHASE_LOOK_HEIGHT, pivotHeight=CHASE_PIVOT_HEIGHT, collision=camera_collision(0.35))
     return obj("Cameras", children=own_tps + [
-        cam("Rcc_cam", [comp("VehicleCamera", distance=8.0, height=2.5, pitch=7.0)]),
+        cam("Rcc_cam", [chase]),
         cam("BikeFollowCamera", bike_extra, children=[obj("BikeCamMini")]),
         cam("HelicopterCameraMain"),
         cam("HoverdBoardCameraMain"),

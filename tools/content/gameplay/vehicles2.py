@@ -28,7 +28,7 @@ arrows on its route, the ramp template, and the summoning point in front of the
 character.
 """
 from gameplay import registered
-from gameplay.build import comp, mesh, obj
+from gameplay.build import camera_collision, comp, mesh, obj
 
 RIDES = "RidesCanvas"
 PHONE = "/" + RIDES + "/Phone"
@@ -413,9 +413,9 @@ def finish(ctx, objects):
     if heli_canvas is not None:
         heli_canvas.setdefault("children", []).append(heli_hud())
     _add(_find(objects, "/Cameras/HelicopterCameraMain"),
-         c_if("HeliFollowCamera", target="/Helicopter", distance=14.0, height=5.0))
+         c_if("HeliFollowCamera", target="/Helicopter", distance=14.0, height=5.0, collision=camera_collision(0.4)))
     board_cam = _find(objects, "/Cameras/HoverdBoardCameraMain")
-    _add(board_cam, c_if("CustomCamera", playerCar="/Hoverboard"))
+    _add(board_cam, c_if("CustomCamera", playerCar="/Hoverboard", collision=camera_collision(0.3)))
     _add(board_cam, c_if("CameraDragInput"))
 
     # The boost zones' arrows flow along the strip.
