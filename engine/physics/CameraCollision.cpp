@@ -22,15 +22,11 @@ constexpr float kThinnest = 0.04f;
 
 uint32_t CameraCollision::layerMask() const {
     if (solidLayers.empty()) return Physics::kDefaultRaycastLayers;
-    uint32_t mask = 0;
-    for (const std::string& name : solidLayers) {
-        const int layer = Layers::nameToLayer(name);
-        if (layer >= 0) {
-            mask |= 1u << layer;
-        } else if (!warned_) {
-            warned_ = true;
-            log::warn("camera collision: there is no layer named '{}'", name);
-        }
+    std::vector<std::string> unknown;
+    const uint32_t mask = Layers::mask(solidLayers, &unknown);
+    if (!unknown.empty() && !warned_) {
+        warned_ = true;
+        log::warn("camera collision: there is no layer named '{}'", unknown.front());
     }
     return mask;
 }

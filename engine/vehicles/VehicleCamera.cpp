@@ -42,6 +42,20 @@ void VehicleCamera::snap() {
     place(*v, yaw_, 0.0f);
 }
 
+float VehicleCamera::behind() const {
+    const VehicleController* v = following();
+    if (!v) return 0.0f;
+    glm::vec3 f = v->forward();
+    f.y = 0.0f;
+    if (glm::dot(f, f) < 1e-6f) return 0.0f;
+    return glm::dot(v->transform().position() - transform().position(), glm::normalize(f));
+}
+
+float VehicleCamera::above() const {
+    const VehicleController* v = following();
+    return v ? transform().position().y - v->transform().position().y : 0.0f;
+}
+
 glm::vec3 VehicleCamera::travelDirection(const VehicleController& v, const glm::vec3& heading) const {
     glm::vec3 way = heading;
     if (const Rigidbody* body = v.body()) {
@@ -102,6 +116,9 @@ void VehicleCamera::reflect(TypeBuilder<VehicleCamera>& b) {
         .field("lookHeight", &VehicleCamera::lookHeight)
         .field("pivotHeight", &VehicleCamera::pivotHeight)
         .field("collision", &VehicleCamera::collision)
+        .readOnly("behind", &VehicleCamera::behind)
+        .readOnly("above", &VehicleCamera::above)
+        .readOnly("pulledIn", &VehicleCamera::pulledIn)
         .op("Snap", &VehicleCamera::snap);
 }
 

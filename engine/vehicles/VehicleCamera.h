@@ -41,6 +41,12 @@ public:
     void setPitch(float p) { pitch = p; }
     // Puts the camera straight behind its vehicle at once.
     void snap();
+    // Where the camera stands from the vehicle it follows: metres behind it along its
+    // heading and above its origin (0 while it follows none), and how much nearer than
+    // its distance a wall or roof has brought it.
+    float behind() const;
+    float above() const;
+    float pulledIn() const { return collision.pulledIn(); }
 
     void lateUpdate() override;
 

@@ -107,6 +107,8 @@ void CameraRotate::reflect(engine::TypeBuilder<CameraRotate>& b) {
         .readOnly("pitch", &CameraRotate::pitch)
         .readOnly("yaw", &CameraRotate::yaw)
         .readOnly("distance", &CameraRotate::distance)
+        .readOnly("shownDistance", &CameraRotate::shownDistance)
+        .readOnly("pulledIn", &CameraRotate::pulledIn)
         .op("Init", &CameraRotate::Init);
 }
 

@@ -45,6 +45,10 @@ public:
     float yaw() const { return xDeg; }
     float distance() const { return currentDistance; }
     float wantedDistance() const { return desiredDistance; }
+    // Where the camera actually stands from the target, and how much nearer than the
+    // orbit's distance a wall has brought it.
+    float shownDistance() const { return collision.distance(); }
+    float pulledIn() const { return collision.pulledIn(); }
 
     // Brings an angle beyond ±360 back by a turn, then keeps it within the limits.
     static float ClampAngle(float angle, float min, float max);
