@@ -145,8 +145,8 @@ class Layout:
         # east along it (the follow camera stays on the sidewalk behind). The player
         # vehicles (the selection list's order) stand in a row in the house yard, noses to
         # the gate; the mission truck (entry 0), which a mission starts in wherever it
-        # is, waits across the avenue from the player in the eastbound lane, facing east along
-        # it with the open road ahead, so the first press of the throttle drives off.
+        # is, waits across the avenue from the player in the eastbound lane, facing east
+        # with the open road ahead, so the first press of the throttle drives off.
         walk = 100.0 + ROAD / 2 + SIDEWALK / 2
         self.player_spawn = {"position": [hx - 7.0, 0.0, walk], "yaw": 90.0}
         self.truck_spawn = {"position": [hx - 9.0, 0.0, 100.0 - ROAD / 4], "yaw": 90.0}
