@@ -71,13 +71,28 @@ glm::vec3 CameraCollision::resolve(const glm::vec3& pivot, const glm::vec3& desi
     }
     distance_ = d;
     short_ = wanted - d;
-    return pivot + offset * (d / wanted);
+    const glm::vec3 at = pivot + offset * (d / wanted);
+    return lift > 0.0f && short_ > kFree ? raised(at, lift * short_ / wanted, ignore) : at;
+}
+
+glm::vec3 CameraCollision::raised(const glm::vec3& at, float rise, const Rigidbody* ignore) const {
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    const uint32_t mask = layerMask();
+    PhysicsWorld& world = Physics::world();
+    // Pressed against a wall already, the sphere would sweep up through it unseen.
+    const bool touching = overlapsSolid(at, radius, mask, ignore);
+    const auto hit = touching ? world.raycast(at, up, rise + radius, mask, QueryTriggers::Ignore, ignore)
+                              : world.sphereCast(at, radius, up, rise, mask, QueryTriggers::Ignore, ignore);
+    if (!hit) return at + up * rise;
+    const float room = hit->distance - (touching ? radius : 0.0f) - kSkin;
+    return at + up * std::clamp(room, 0.0f, rise);
 }
 
 void CameraCollision::reflect(RecordBuilder<CameraCollision>& r) {
     r.field("enabled", &CameraCollision::enabled)
         .field("radius", &CameraCollision::radius)
         .field("returnRate", &CameraCollision::returnRate)
+        .field("lift", &CameraCollision::lift)
         .field("solidLayers", &CameraCollision::solidLayers);
 }
 

@@ -34,6 +34,10 @@ public:
     bool enabled = true;
     float radius = 0.3f;      // metres; at least the camera's near-plane corner distance
     float returnRate = 3.0f;  // 1/s; 0 or less jumps straight back out
+    // How far the camera rises, at most, as it is pulled in towards the pivot: pulled in
+    // behind a character it looks over the head instead of into the back of it. The rise
+    // grows with the share of the distance lost and stops short of a ceiling.
+    float lift = 0.0f;
     // Layer names the camera keeps out of; empty means every layer but "Ignore Raycast".
     std::vector<std::string> solidLayers;
 
@@ -58,6 +62,8 @@ public:
 private:
     static constexpr float kFree = 1e-3f;  // metres short of the wish that still count as free
     bool overlapsSolid(const glm::vec3& at, float r, uint32_t mask, const Rigidbody* ignore) const;
+    // The place `rise` above `at`, or as high as the sphere gets before a ceiling.
+    glm::vec3 raised(const glm::vec3& at, float rise, const Rigidbody* ignore) const;
 
     float distance_ = -1.0f;  // negative until the first frame after a cut
     float short_ = 0.0f;

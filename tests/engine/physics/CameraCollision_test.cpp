@@ -153,3 +153,26 @@ TEST_F(CameraCollisionTest, OffStaysWhereTheRigWantsAndUnknownLayersAreNamed) {
     EXPECT_EQ(boom.layerMask(), 1u);
     EXPECT_LT(boom.resolve(pivot, behind, 0.02f).z, -2.0f);
 }
+
+TEST_F(CameraCollisionTest, RisesAsItIsPulledInButNotIntoACeiling) {
+    boom.lift = 1.0f;
+    steps(1);
+    EXPECT_EQ(boom.resolve(pivot, behind, 0.02f), behind);  // free: no rise
+
+    box("Wall", {0, 1.5f, -3}, {6, 3, 0.2f});
+    steps(1);
+    boom.reset();
+    const glm::vec3 in = boom.resolve(pivot, behind, 0.02f);
+    const float lost = boom.pulledIn() / 5.0f;  // the share of the distance lost
+    EXPECT_NEAR(in.z, -(2.9f - boom.radius - 0.02f), 0.01f);
+    EXPECT_NEAR(in.y, pivot.y + boom.lift * lost, 0.01f);
+
+    // A low ceiling just over the boom: the camera rises only as far as it fits.
+    box("Ceiling", {0, 2.1f, -2}, {6, 0.2f, 6});
+    steps(1);
+    boom.reset();
+    const glm::vec3 low = boom.resolve(pivot, behind, 0.02f);
+    EXPECT_GT(low.y, pivot.y);
+    EXPECT_LE(low.y, 2.0f - boom.radius);
+    EXPECT_FALSE(insideAnything(low, nullptr));
+}

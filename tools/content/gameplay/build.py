@@ -37,6 +37,10 @@ def mesh(**fields):
 CAMERA_SOLIDS = ["Default", "Road", "Terrian", "BigBuildings", "PlayerVehicle"]
 
 
-def camera_collision(radius=0.3, return_rate=2.5):
-    """A follow camera's wall avoidance (the engine's CameraCollision record)."""
-    return {"radius": radius, "returnRate": return_rate, "solidLayers": list(CAMERA_SOLIDS)}
+def camera_collision(radius=0.3, return_rate=2.5, lift=0.0):
+    """A follow camera's wall avoidance (the engine's CameraCollision record); `lift`
+    raises a camera pulled in close so it looks over its body rather than into it."""
+    fields = {"radius": radius, "returnRate": return_rate, "solidLayers": list(CAMERA_SOLIDS)}
+    if lift:
+        fields["lift"] = lift
+    return fields

@@ -333,8 +333,8 @@ def layout_template(ctx, index):
         obj("TruckTransform", position=[tx, L.KERB + _truck_ride() + 0.03, door + tz], rotation=[0, 0, 0]),
         # By the truck's tail, out of the middle: the dog waits beside the character there.
         obj("TPSTransform", position=[4.6, 0, door + 1.0], rotation=[0, 225, 0]),
-        # The door rolling up, from the middle of the forecourt.
-        _camera("GarageCamera", [1.0, 2.6, door + 8.0], [0.0, 1.4, door - 1.0], active=False,
+        # The door rolling up and the contents behind it, from the middle of the forecourt.
+        _camera("GarageCamera", [0.8, 2.3, door + 6.5], [0.0, 0.8, door - 2.0], active=False,
                 components=[comp("Camera")]),
     ])
     if index < ITEM_MISSIONS:

@@ -236,7 +236,7 @@ def camera(ctx):
     components = [comp("Camera", fieldOfView=60, nearClip=0.15, farClip=600)]
     for c in (comp_if("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
                       maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70,
-                      collision=camera_collision(0.3)),
+                      collision=camera_collision(0.3, lift=0.7)),
               comp_if("CameraCulling")):
         if c:
             components.append(c)
