@@ -42,7 +42,8 @@ void AudioClip::reflect(RecordBuilder<AudioClip>& r) {
     r.field("name", &AudioClip::name)
         .field("length", &AudioClip::length)
         .field("kind", &AudioClip::kind)
-        .field("frequency", &AudioClip::frequency);
+        .field("frequency", &AudioClip::frequency)
+        .field("words", &AudioClip::words);
 }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ struct AudioClip {
     float length = 0.0f;  // seconds
     Kind kind = Kind::Tone;
     float frequency = 440.0f;  // Hz, tones only
+    // What the recording says ("" for sounds without words): a source playing the clip
+    // captions it for the clip's length.
+    std::string words{};
 
     // Mono 16-bit samples of the whole clip, fading in and out over a few milliseconds
     // so that a clip never clicks. Deterministic: the same clip gives the same samples.

@@ -4,12 +4,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CaptionView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchOnly.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -24,6 +26,8 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
+    r.addComponent<CaptionView>("CaptionView");
+    r.addComponent<TouchOnly>("TouchOnly");
     ComponentType& button = r.addComponent<Button>("Button");
     addEventField(button, "onClick", &Button::onClick);
     addEventField(button, "onPointerDown", &Button::onPointerDown);
