@@ -109,6 +109,10 @@ std::string CaptionTrack::text() const {
     return out;
 }
 
+void CaptionTrack::Speaker::reflect(RecordBuilder<Speaker>& r) {
+    r.field("id", &Speaker::id).field("name", &Speaker::name).field("color", &Speaker::color);
+}
+
 void CaptionTrack::reflect(TypeBuilder<CaptionTrack>& b) {
     b.property("enabled", &CaptionTrack::enabled, &CaptionTrack::setEnabled).readOnly("text", &CaptionTrack::text);
 }

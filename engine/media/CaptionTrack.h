@@ -39,6 +39,8 @@ public:
         std::string id;
         std::string name;
         Color color{1.0f};
+
+        static void reflect(RecordBuilder<Speaker>& r);
     };
 
     void setEnabled(bool on);
