@@ -175,6 +175,7 @@ void BiddingsManager::BiddingByUser() {
     showBidCounter();
     if (gc && gc->npc1BidText) {
         gc->npc1BidText->setText(playerName() + " Bid\n$ " + BidFormat::number(currentBid));
+        AuctionHud::nameBidder(*gc, "");
         SceneToggle::set(gc->npc1BidText, true);
         SceneToggle::set(gc->npcBidTextBG, true);
     }
@@ -247,6 +248,7 @@ void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
         engine::Ref<engine::Text> label = index == 0 ? gc->npc1BidText : index == 1 ? gc->npc2BidText : gc->npc3BidText;
         if (label) {
             label->setText(BidFormat::money(currentBid));
+            AuctionHud::nameBidder(*gc, highestBidder.Name);
             SceneToggle::set(label, true);
             SceneToggle::set(gc->npcBidTextBG, true);
             startRoutine(HideTextAfterDelay(label, 3.0f));

@@ -54,6 +54,7 @@ float OV_Mission::IntervalSeconds(const AdsManager* ads) {
 }
 
 void OV_Mission::update() {
+    SceneToggle::set(SpinTimerPanel, SpinTimerIsRuning && !IsMission);
     if (!SpinTimerIsRuning) return;
     if (SpinTimeRemaining > 0.0f) {
         if (IsMission) return;
@@ -212,6 +213,7 @@ void OV_Mission::reflect(engine::TypeBuilder<OV_Mission>& b) {
         .field("SpinTimeRemaining", &M::SpinTimeRemaining)
         .field("IsMission", &M::IsMission)
         .field("SpinTimeTxt", &M::SpinTimeTxt)
+        .field("SpinTimerPanel", &M::SpinTimerPanel)
         .field("AuctionModeBtn", &M::AuctionModeBtn)
         .field("TruckParkForPawanShop", &M::TruckParkForPawanShop)
         .op("MissionsInstantiate", &M::MissionsInstantiate)
