@@ -18,6 +18,7 @@ TEST(KeyCode, NamesReadBackAndHintsAcceptTheUsualSpellings) {
     };
     for (const Case& c : {Case{"e", KeyCode::E}, Case{"ENTER", KeyCode::Return}, Case{"Esc", KeyCode::Escape},
                           Case{"ctrl", KeyCode::LeftControl}, Case{"1", KeyCode::Alpha1}, Case{"Alpha1", KeyCode::Alpha1},
+                          Case{"-", KeyCode::Minus}, Case{"+", KeyCode::Plus}, Case{"=", KeyCode::Plus},
                           Case{"None", std::nullopt}, Case{"", std::nullopt}, Case{"Hyper", std::nullopt}}) {
         EXPECT_EQ(keyFromName(c.name), c.key) << c.name;
     }

@@ -352,9 +352,16 @@ def auction_house_canvas():
                     _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
                            colour="#FF5050", active=False, bold=True),
                 ])
+    # The countdown to the next offer, named as such, under the banner strip where the
+    # mission's own timer goes while a mission runs (the mission hides this one then,
+    # and the intro hides it through the root).
     timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
-                                                 anchoredPosition=[0, -70], sizeDelta=[420, 80])],
-                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 80], font=48, bold=True)])
+                                                 anchoredPosition=[0, -138], sizeDelta=[330, 100])],
+                children=[obj("Panel", components=[_rect(fill=True), comp("Image", color="#10161FE0",
+                                                                           sprite="Rounded")],
+                              children=[_label("Caption", "NEXT AUCTION", [0, 26], [300, 36], font=24,
+                                               colour="#F2C14E", bold=True),
+                                        _label("SpinTimeTxt", "00:45:00", [0, -14], [300, 60], font=44, bold=True)])])
     coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
     return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
 
@@ -365,7 +372,9 @@ _OWN_PATHS = {
     "auction_back_btn": "/MissionCanvas/AuctionHouse/AuctionBackBtn",
     "low_cash_text_auction": "/MissionCanvas/AuctionHouse/LowCashTextAuction",
     "coins_minus": "/MissionCanvas/CoinsMinus",
-    "spin_time_text": "/MissionCanvas/AuctionTimer/SpinTimeTxt",
+    "spin_time_text": "/MissionCanvas/AuctionTimer/Panel/SpinTimeTxt",
+    "spin_timer_panel": "/MissionCanvas/AuctionTimer/Panel",
+    "spin_timer": "/MissionCanvas/AuctionTimer",
     "auction_mode_btn": "/MissionCanvas/AuctionHouse/StartBtn",
 }
 
@@ -387,6 +396,7 @@ def objects(ctx):
                    SpinTimerIsRuning=True,
                    SpinTimeRemaining=45.0,
                    SpinTimeTxt=ctx.paths.get("spin_time_text"),
+                   SpinTimerPanel=ctx.paths.get("spin_timer_panel"),
                    AuctionModeBtn=ctx.paths.get("auction_mode_btn"),
                    TruckParkForPawanShop=ctx.paths.get("pawn_shop_truck_park"))
     return [obj("Mission", components=[mission]), obj("Missions")] + roots
