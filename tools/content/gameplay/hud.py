@@ -193,7 +193,8 @@ def hud():
         label("AuctionCount", "00 / 100", TOP_LEFT, (390, -28), (120, 40), 22, GOLD, "MiddleCenter", True),
         # The clock is the device's own time of day; the sky does not follow it, so it says so.
         ui("timeText", [at(TOP_LEFT, (870, -28), (140, 40)), text_comp("", 18, INK)], children=[
-            ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -16), (140, 16)), text_comp("LOCAL TIME", 12, "#B8C0CC", bold=True)])]),
+            ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -19), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
+                           text_comp("LOCAL TIME", 13, "#D8DEE6", bold=True)])]),
         label("dateText", "", TOP_LEFT, (995, -28), (110, 40), 18, INK),
         label("CashCaption", "$", TOP_LEFT, (1050, -28), (20, 40), 22, GOLD, "MiddleRight", True),
         balance("Cash", (1100, -28), GOLD, True),
@@ -232,7 +233,8 @@ def hud():
               active=False),
         ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168)), comp("Image", color="#0A0F14C0", sprite="Rounded")]),
         speedometer(),
-        button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False),
+        button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False,
+               key="O"),
         label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -200), (130, 36), 20, GOLD, bold=True),
         label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -70), (140, 36), 24, "#FF5050", bold=True, active=False),
         ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
@@ -342,10 +344,11 @@ def level_complete():
         ui("gameCompleteRewardGemsObj", [at(CENTRE, (0, 0), (420, 50))], children=[
             label("Caption", "GEMS", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
-        button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22),
+        button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,
+               key="D"),
         button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56), [gc("NoThanksBtn"), set_active(p, False)],
-               GREY, 22),
-        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22),
+               GREY, 22, key="Esc"),
+        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
     ], size=(640, 440))
 
 
@@ -353,10 +356,10 @@ def level_failed():
     p = C + "/Panels/LevelFailed"
     return dialog("LevelFailed", "MISSION FAILED", [
         label("Reason", "TIME IS UP!", CENTRE, (0, 60), (500, 40), 26, INK, bold=True),
-        button("Revive", "REVIVE (AD)", CENTRE, (0, -10), (300, 56), [gc("RevivalMission")], GOLD, 22),
+        button("Revive", "REVIVE (AD)", CENTRE, (0, -10), (300, 56), [gc("RevivalMission")], GOLD, 22, key="Enter"),
         button("Restart", "RESTART", BOTTOM, (-120, 60), (200, 56),
-               [call("OV_Mission.RestartSameMission", target=MISSION), set_active(p, False)], BLUE, 22),
-        button("MainMenu", "MAIN MENU", BOTTOM, (120, 60), (200, 56), [gc("mainMenu")], GREY, 22),
+               [call("OV_Mission.RestartSameMission", target=MISSION), set_active(p, False)], BLUE, 22, key="R"),
+        button("MainMenu", "MAIN MENU", BOTTOM, (120, 60), (200, 56), [gc("mainMenu")], GREY, 22, key="M"),
     ], title_colour="#FF5050")
 
 
@@ -367,14 +370,14 @@ def pause_menu():
     return dialog("PauseMenu", "PAUSED", [
         button("Resume", "RESUME", CENTRE, (0, 85), (300, 56), [gc("resume")], GREEN, 24, key="Esc"),
         button("Restart", "RESTART", CENTRE, (0, 15), (300, 56), [call("OV_Mission.RestartSameMission", target=MISSION)],
-               BLUE, 24),
-        button("MainMenu", "MAIN MENU", CENTRE, (0, -55), (300, 56), [gc("mainMenu")], GREY, 24),
+               BLUE, 24, key="R"),
+        button("MainMenu", "MAIN MENU", CENTRE, (0, -55), (300, 56), [gc("mainMenu")], GREY, 24, key="M"),
         # As in the main menu's settings: the button shown says the state, a press flips it.
         label("SubtitlesLabel", "SUBTITLES", CENTRE, (-80, -135), (180, 50), 22, INK, "MiddleLeft", True),
         button("SubtitlesOff", "ON", CENTRE, (90, -135), (140, 50), [call("OV_Subtitles.SubtitlesOff", SUBTITLES)],
-               GREEN, 22),
+               GREEN, 22, key="C"),
         button("SubtitlesOn", "OFF", CENTRE, (90, -135), (140, 50), [call("OV_Subtitles.SubtitlesOn", SUBTITLES)],
-               GREY, 22, active=False),
+               GREY, 22, active=False, key="C"),
     ], size=(640, 470))
 
 
@@ -382,8 +385,8 @@ def rate_us():
     return dialog("RateUsPanel", "ENJOYING GAVEL TOWN?", [
         label("Ask", "RATE US FIVE STARS!", CENTRE, (0, 40), (500, 40), 26, INK, bold=True),
         button("Rate", "RATE NOW", BOTTOM, (-120, 60), (200, 56),
-               [gc("openLink", "https://gaveltown.example/rate"), gc("RateUsPanelOff")], GOLD, 22),
-        button("Later", "LATER", BOTTOM, (120, 60), (200, 56), [gc("RateUsPanelOff")], GREY, 22),
+               [gc("openLink", "https://gaveltown.example/rate"), gc("RateUsPanelOff")], GOLD, 22, key="Enter"),
+        button("Later", "LATER", BOTTOM, (120, 60), (200, 56), [gc("RateUsPanelOff")], GREY, 22, key="Esc"),
     ], size=(600, 320))
 
 
@@ -391,7 +394,7 @@ def objective_panel():
     p = C + "/Panels/objectivePanel"
     return dialog("objectivePanel", "OBJECTIVE", [
         label("objectiveText", "", CENTRE, (0, 10), (560, 120), 24, INK, bold=True),
-        button("Ok", "OK", BOTTOM, (0, 50), (200, 56), [set_active(p, False), gc("HideMB")], GREEN, 24),
+        button("Ok", "OK", BOTTOM, (0, 50), (200, 56), [set_active(p, False), gc("HideMB")], GREEN, 24, key="Enter"),
     ], size=(620, 320))
 
 
@@ -403,14 +406,14 @@ def repair_panel():
           for n, c in icons],
         label("RepairPanelText", "YOUR TRUCK WILL BE\n<color=yellow>REPAIRED</color> BY WATCHING\n VIDEO!", CENTRE,
               (0, -20), (560, 110), 22, INK, bold=True),
-        button("Repair", "REPAIR (AD)", BOTTOM, (0, 50), (260, 56), [gc("TrcukRepairOnAd")], GOLD, 22),
+        button("Repair", "REPAIR (AD)", BOTTOM, (0, 50), (260, 56), [gc("TrcukRepairOnAd")], GOLD, 22, key="Enter"),
     ], size=(620, 400))
 
 
 def service_panel(name, title, text, op):
     return dialog(name, title, [
         label("Text", text, CENTRE, (0, 20), (540, 100), 22, INK, bold=True),
-        button("Refill", "WATCH VIDEO", BOTTOM, (0, 50), (260, 56), [gc(op)], GOLD, 22),
+        button("Refill", "WATCH VIDEO", BOTTOM, (0, 50), (260, 56), [gc(op)], GOLD, 22, key="Enter"),
     ], size=(600, 320))
 
 
@@ -451,7 +454,7 @@ def bid_bubble():
     """The latest bid: who made it on a tag astride the top edge, the amount below. The
     player's own bid names the player in its two lines, so it has no tag."""
     anchor, pos, size = BID_BUBBLE
-    tag = ui("BidderName", [rect((0, 1), (0, 1), (78, 0), (132, 26)), comp("Image", color=GOLD, sprite="Rounded"),
+    tag = ui("BidderName", [rect((0, 1), (0, 1), (78, -6), (132, 26)), comp("Image", color=GOLD, sprite="Rounded"),
                             text_comp("", 15, "#10161F", "MiddleCenter", True)], active=False)
     npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 24, INK, "MiddleCenter", True)],
               children=[tag] if i == 0 else None, active=False) for i in range(3)]
@@ -502,7 +505,7 @@ def win_panel():
     return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
         label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
         button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56),
-               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24),
+               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24, key="Enter"),
     ], size=(600, 320))
 
 
@@ -512,7 +515,7 @@ def loss_panel():
             ("bidInfoTextLossFemale", -45), ("PlayerbidInfoTextLoss", -80)]
     return dialog("PlayerLossPanel", "YOU LOST THE AUCTION", [
         *[label(n, "$0", CENTRE, (0, y), (400, 34), 22, INK, bold=True) for n, y in rows],
-        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22),
+        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22, key="Enter"),
     ], size=(600, 420), title_colour="#FF5050")
 
 

@@ -323,9 +323,9 @@ def _label(name, text, position, size, font=40, colour="#FFFFFF", active=None, b
     return obj(name, active=active, components=[_rect(position, size), comp("Text", **fields)])
 
 
-def _button(name, caption, position, size, colour, on_click):
+def _button(name, caption, position, size, colour, on_click, key):
     return obj(name, components=[_rect(position, size), comp("Image", color=colour),
-                                 comp("Button", onClick=on_click)],
+                                 comp("Button", onClick=on_click, keyHint=key)],
                children=[obj("Caption", components=[_rect(fill=True),
                                                     comp("Text", text=caption, color="#FFFFFF", fontSize=44,
                                                          alignment="MiddleCenter", bold=True)])])
@@ -347,8 +347,8 @@ def auction_house_canvas():
                     _label("Title", "AUCTION HOUSE", [0, 260], [1200, 110], font=72, bold=True),
                     _label("Offer", "A storage garage goes under the hammer.\nEntry fee: $100", [0, 120],
                            [1200, 160], font=42),
-                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start),
-                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back),
+                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start, "Enter"),
+                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back, "Esc"),
                     _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
                            colour="#FF5050", active=False, bold=True),
                 ])

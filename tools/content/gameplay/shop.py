@@ -139,7 +139,7 @@ def _canvas(ctx, items):
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
                        [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
     online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
-                         [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False)
+                         [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False, hint="O")
     # Above the walking HUD (10), so an open counter covers its top bar and buttons;
     # below the mission canvas (20), whose clock stays readable over the title.
     return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])],
