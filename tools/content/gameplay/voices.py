@@ -11,19 +11,20 @@ ROOT = "/AuctionVoices"
 GC = "/GameController"
 
 # Entry index -> what the auctioneer says. 0 and 3 are not played by the auction; they
-# are recorded all the same, as the list is indexed by position.
+# are recorded all the same, as the list is indexed by position. The two opening calls
+# are two seconds apart and each is over within them, so they never talk over each other.
 CALLS = [
-    "Order, please! Take your seats.",
-    "Ladies and gentlemen, welcome to the auction!",
-    "One locked garage tonight, contents unseen. Bid what you dare!",
+    "Order, please!",
+    "Welcome to the auction!",
+    "One garage, contents unseen!",
     "Do I hear more?",
     "Sold! Better luck next time.",
-    "Sold! Congratulations, it is all yours!",
+    "Sold! It is all yours!",
     "Sold to the brave bidder!",
-    "Going, going, gone! Enjoy your garage!",
+    "Going, going, gone!",
     "What a bargain! Sold!",
-    "Sold! Let us see what is inside!",
-    "A fine buy! The garage is yours!",
+    "Sold! Let us see inside!",
+    "A fine buy! Sold!",
     "Sold, to the newcomer!",
     "Hammer down! Sold!",
 ]
