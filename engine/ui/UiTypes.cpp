@@ -7,12 +7,14 @@
 #include "engine/ui/CaptionView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TouchOnly.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -28,6 +30,8 @@ void registerUiTypes() {
     r.addComponent<Image>("Image");
     r.addComponent<CaptionView>("CaptionView");
     r.addComponent<TouchOnly>("TouchOnly");
+    r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.addComponent<ModalPanels>("ModalPanels");
     ComponentType& button = r.addComponent<Button>("Button");
     addEventField(button, "onClick", &Button::onClick);
     addEventField(button, "onPointerDown", &Button::onPointerDown);

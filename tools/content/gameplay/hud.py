@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, obj
+from gameplay.build import comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -97,7 +97,7 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=24, activ
     fields = {"onClick": clicks}
     if key:
         fields["keyHint"] = key
-    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, INK, "MiddleCenter", True)])
+    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, ink_on(colour), "MiddleCenter", True)])
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
               children=[caption_obj] + (children or []), active=active)
 
@@ -123,6 +123,10 @@ def bar(name, anchor, pos, size, colour, fill=1.0):
 # ---------------------------------------------------------------- the canvases
 
 TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
+
+# The top banners own the strip above this line; the HUD's top bar runs just below it.
+BANNER_STRIP = 56
+BAR_Y = -BANNER_STRIP - 22  # centre of a top-bar item
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
@@ -187,27 +191,29 @@ def hud():
     """What is on screen in every body."""
     h = C + "/Hud"
     return group("Hud", [
-        ui("TopBar", [rect((0, 1), (1, 1), (0, 0), (0, 56), (0.5, 1)), comp("Image", color="#00000080")]),
-        # The top bar, left to right.
-        label("userName1", "PLAYER", TOP_LEFT, (215, -28), (180, 40), 22, INK, "MiddleLeft", True),
-        label("AuctionCount", "00 / 100", TOP_LEFT, (390, -28), (120, 40), 22, GOLD, "MiddleCenter", True),
+        # The top bar sits right under the banner strip (y < 56), which belongs to the ads.
+        ui("TopBar", [rect((0, 1), (1, 1), (0, -BANNER_STRIP), (0, 44), (0.5, 1)), comp("Image", color="#00000080")]),
+        # The top bar, left to right; its middle is the mission module's auction clock.
+        label("userName1", "PLAYER", TOP_LEFT, (110, BAR_Y), (180, 40), 22, INK, "MiddleLeft", True),
+        label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
         # The clock is the device's own time of day; the sky does not follow it, so it says so.
-        ui("timeText", [at(TOP_LEFT, (870, -28), (140, 40)), text_comp("", 18, INK)], children=[
-            ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -19), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
+        ui("timeText", [at(TOP_LEFT, (870, BAR_Y), (140, 40)), text_comp("", 18, INK)], children=[
+            ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -13), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
                            text_comp("LOCAL TIME", 13, "#D8DEE6", bold=True)])]),
-        label("dateText", "", TOP_LEFT, (995, -28), (110, 40), 18, INK),
-        label("CashCaption", "$", TOP_LEFT, (1050, -28), (20, 40), 22, GOLD, "MiddleRight", True),
-        balance("Cash", (1100, -28), GOLD, True),
-        label("GemsCaption", "GEMS", TOP_LEFT, (1165, -28), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
-        balance("Gems", (1238, -28), "#7FDBFF", False),
+        label("dateText", "", TOP_LEFT, (995, BAR_Y), (110, 40), 18, INK),
+        label("CashCaption", "$", TOP_LEFT, (1050, BAR_Y), (20, 40), 22, GOLD, "MiddleRight", True),
+        balance("Cash", (1100, BAR_Y), GOLD, True),
+        label("GemsCaption", "GEMS", TOP_LEFT, (1165, BAR_Y), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
+        balance("Gems", (1238, BAR_Y), "#7FDBFF", False),
         # Just under the top bar: the bidding screen's rows start right below it.
-        ui("Timer", [at(TOP, (0, -86), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+        ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
            children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
-        button("PauseBtn", "PAUSE", TOP_LEFT, (60, -28), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
-        button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -90), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
-        button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -150), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
+        # Under the bar rather than in it: its key chip stands out above its top edge.
+        button("PauseBtn", "PAUSE", TOP_LEFT, (60, -128), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
+        button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -140), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
+        button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -200), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
                active=False, key="U"),
-        ui("ObjectiveParent", [at(TOP, (0, -160), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        ui("ObjectiveParent", [at(TOP, (0, -210), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("ObjectiveText", [stretch(), text_comp("", 24, GOLD, "MiddleCenter", True)])]),
         ui("InstructionPanel", [at(LEFT, (190, 80), (340, 170)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[
@@ -235,8 +241,8 @@ def hud():
         speedometer(),
         button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False,
                key="O"),
-        label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -200), (130, 36), 20, GOLD, bold=True),
-        label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -70), (140, 36), 24, "#FF5050", bold=True, active=False),
+        label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -250), (130, 36), 20, GOLD, bold=True),
+        label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -120), (140, 36), 24, "#FF5050", bold=True, active=False),
         ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("Text", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
     ])
@@ -434,7 +440,7 @@ def auction_house():
 
 # Where the bidding screen's parts sit, shared with the second auction's own controls
 # (extras): everything above the caption band at the bottom.
-BID_BUBBLE = (TOP, (0, -150), (400, 64))
+BID_BUBBLE = (TOP, (0, -200), (400, 64))
 BID_ROW_Y = 164       # the Bid button, from the bottom edge
 PROPOSAL_ROW_Y = 230  # the proposed bid between minus and plus
 STEP_X = 150
@@ -446,7 +452,7 @@ def bid_timer():
     ring = ui("SlidertimerBar", [stretch(), comp("Slider", minValue=0, maxValue=1, value=1)], children=[
         ui("Fill", [stretch(), comp("Image", color=GOLD, sprite="Circle", fillMethod="Radial360")]),
         shape("Hole", CENTRE, (0, 0), (74, 74), DARK[:7], "Circle")])
-    return ui("timerContainer", [at(TOP, (276, -222), (96, 96)), comp("Image", color="#2A3340", sprite="Circle")],
+    return ui("timerContainer", [at(TOP, (276, -272), (96, 96)), comp("Image", color="#2A3340", sprite="Circle")],
               children=[ring, label("timerText", "", CENTRE, (0, 0), (70, 30), 18, INK, bold=True)], active=False)
 
 
@@ -463,7 +469,7 @@ def bid_bubble():
 
 def bid_counter():
     """Which bid this is: the number in a chip with its name beside it."""
-    return ui("currentBidderIndex", [at(TOP, (24, -278), (64, 40)), comp("Image", color=DARK, sprite="Rounded"),
+    return ui("currentBidderIndex", [at(TOP, (24, -328), (64, 40)), comp("Image", color=DARK, sprite="Rounded"),
                                      text_comp("", 26, GOLD, "MiddleCenter", True)], active=False, children=[
         label("Caption", "BID", LEFT, (-48, 0), (80, 30), 18, INK, "MiddleRight", True)])
 
@@ -488,7 +494,7 @@ def bidding_panel():
     the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
     return ui("Bidding", [stretch()], children=[
         *bid_bubble(),
-        ui("highestBidTextParent", [at(TOP, (0, -222), (420, 56)), comp("Image", color=DARK, sprite="Rounded")],
+        ui("highestBidTextParent", [at(TOP, (0, -272), (420, 56)), comp("Image", color=DARK, sprite="Rounded")],
            children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
         bid_counter(),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
@@ -496,7 +502,7 @@ def bidding_panel():
         ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False,
            children=bid_controls([gc("BiddingByUserTps")])),
         proposal_label(),
-        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, 0), (640, 40), 24, "#FF5050",
+        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, -45), (640, 40), 24, "#FF5050",
               bold=True, active=False),
     ])
 
@@ -561,7 +567,7 @@ def panels(own_auction=True):
                       "HeliRepairOnAdd"),
         *([auction_house()] if own_auction else []), bidding_panel(), win_panel(), loss_panel(),
         ui("TransitionPanel", [stretch(), comp("Image", color="#000000")], active=False),
-        button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -90), (140, 50), [gc("SkipCutScene")], GREY, 22,
+        button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -140), (140, 50), [gc("SkipCutScene")], GREY, 22,
                active=False, key="Space"),
         subtitles(),
         loading_screen(),
@@ -582,10 +588,12 @@ def canvas(own_auction=True):
 # ---------------------------------------------------------------- cameras and markers
 
 def cameras(ctx):
+    # The town's ground is 420 m across: a view much wider than the on-foot one leaves
+    # the map of the town a small picture in a corner of its frame.
     minimaps = [obj(n, position=[0, 120, 0], components=[comp("MinimapCamera", height=120.0, fieldOfView=f,
                                                                  rotateWithTarget=True)])
                 for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
-                             ("HeliMinimap", 140.0), ("HoverdBoardMinimap", 80.0)]]
+                             ("HeliMinimap", 70.0), ("HoverdBoardMinimap", 80.0)]]
     start = ctx.player_spawn["position"]
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
