@@ -356,12 +356,12 @@ def auction_house_canvas():
     # and clear of the banner strip above it. The mission hides the panel while a mission
     # runs (its own timer is the one that counts then), the intro hides the root.
     timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
-                                                 anchoredPosition=[0, -117], sizeDelta=[540, 62])],
+                                                 anchoredPosition=[0, -117], sizeDelta=[500, 62])],
                 children=[obj("Panel", components=[_rect(fill=True), comp("Image", color="#10161FE0",
                                                                            sprite="Rounded")],
-                              children=[_label("Caption", "NEXT AUCTION", [-128, 0], [250, 50], font=26,
+                              children=[_label("Caption", "NEXT AUCTION", [-115, 0], [230, 50], font=26,
                                                colour="#F2C14E", bold=True),
-                                        _label("SpinTimeTxt", "00:45:00", [122, 0], [270, 60], font=46, bold=True)])])
+                                        _label("SpinTimeTxt", "00:45:00", [118, 0], [230, 60], font=44, bold=True)])])
     coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
     return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
 
