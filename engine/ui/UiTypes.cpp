@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
@@ -24,6 +25,7 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
+    r.addComponent<SpriteCatalog>("SpriteCatalog");
     ComponentType& button = r.addComponent<Button>("Button");
     addEventField(button, "onClick", &Button::onClick);
     addEventField(button, "onPointerDown", &Button::onPointerDown);
