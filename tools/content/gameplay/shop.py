@@ -113,11 +113,35 @@ def _panel(name, title, columns, entries, back):
                + entries + [back])
 
 
+# The picture of a collected item, shown with the collect message: a card resting just
+# above that message (the HUD's CollectPopup, centred 120 below the middle of its
+# 1280x720 canvas, 50 high), below the objective line and every other message higher up
+# the screen. This canvas is laid out at 1920x1080: its lengths are the HUD's times 1.5.
+PICTURE_CENTRE_Y = -54
+PICTURE_SIDE = 165
+
+
 def _pictures(items):
     # Shown with the collect message, indexed by item id like every shop list.
     return obj("ItemPictures", children=[
         obj(f"Picture {it['id']:02d}", active=False,
-            components=[_rect(0, 180, 220, 220), comp("Image", sprite=it["name"])]) for it in items])
+            components=[_rect(0, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
+                        comp("Image", color="#10161FE0", sprite="Rounded", raycastTarget=False)],
+            children=[obj("Model", components=[_rect(0, 0, PICTURE_SIDE - 16, PICTURE_SIDE - 16),
+                                               comp("Image", sprite=it["name"], raycastTarget=False)])])
+        for it in items])
+
+
+def _item_sprites(items):
+    """Every picture above is the item's own model, rendered by name: one catalogue entry
+    per distinct item name."""
+    models = {}
+    for it in items:
+        models.setdefault(it["name"], it["model"])
+    missing = sorted(n for n, m in models.items() if not m)
+    assert not missing, "items without a model have no picture: " + ", ".join(missing)
+    return obj("ItemSprites", components=[comp("SpriteCatalog", models=[
+        {"sprite": name, "model": model} for name, model in sorted(models.items())])])
 
 
 def _coin_burst(name):
@@ -221,6 +245,7 @@ def objects(ctx):
         _counter_zone(ctx),
         _entrance_marker(ctx),
         _manager(items),
+        _item_sprites(items),
         _canvas(ctx, items),
     ]
 
