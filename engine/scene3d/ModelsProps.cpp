@@ -135,6 +135,21 @@ Model phone() {
     return b.build();
 }
 
+// A rotary desk telephone: the body slopes to the dial in front, the handset lies in
+// its cradle across the top.
+Model telephone() {
+    ModelBuilder b("Telephone");
+    const Color bakelite{0.55f, 0.09f, 0.08f, 1.0f};
+    b.box({0.0f, 0.05f, 0.0f}, {0.26f, 0.1f, 0.24f}, bakelite).painted().named("Body");
+    b.wedge({0.0f, 0.13f, 0.03f}, {0.24f, 0.06f, 0.16f}, bakelite).painted().rotated({0.0f, 180.0f, 0.0f}).named("Body");
+    b.box({0.0f, 0.13f, -0.07f}, {0.24f, 0.06f, 0.08f}, bakelite).painted().named("Body");
+    b.cylinder({0.0f, 0.135f, 0.045f}, {0.12f, 0.012f, 0.12f}, kWhite).rotated({20.0f, 0.0f, 0.0f}).named("Dial");
+    b.cylinder({0.0f, 0.14f, 0.047f}, {0.045f, 0.014f, 0.045f}, bakelite).rotated({20.0f, 0.0f, 0.0f});
+    b.capsule({0.0f, 0.2f, -0.04f}, {0.05f, 0.3f, 0.05f}, bakelite).painted().rotated({0.0f, 0.0f, 90.0f}).named("Handset");
+    b.box({0.13f, 0.19f, -0.04f}, {0.06f, 0.05f, 0.08f}, bakelite).painted().named("Handset").mirrored();
+    return b.build();
+}
+
 Model safe() {
     ModelBuilder b("Safe");
     const Color steel{0.29f, 0.31f, 0.34f, 1.0f};
@@ -215,6 +230,7 @@ void addProps(std::vector<Model>& out) {
     out.push_back(fridge());
     out.push_back(ball());
     out.push_back(phone());
+    out.push_back(telephone());
     out.push_back(safe());
     out.push_back(vase());
     out.push_back(recordPlayer());

@@ -37,7 +37,7 @@ _LOOKS = [
     ("Old Sofa", False, "Sofa", None), ("Retro TV", True, "Television", None),
     ("Fridge", False, "Fridge", None), ("Tool Crate", False, "Crate", None),
     ("Oil Barrel", False, "Barrel", None), ("Park Bench", False, "Bench", None),
-    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Phone", None),
+    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Telephone", None),
     ("Steel Safe", True, "Safe", None), ("Golden Vase", True, "Vase", None),
     ("Record Player", False, "RecordPlayer", None),
     ("Traffic Cone", False, "TrafficCone", None),
