@@ -67,15 +67,26 @@ void gem(ImDrawList& l, ImVec2 c, float side, glm::vec4 tint) {
                         colour({1.0f, 1.0f, 1.0f, 0.9f}, tint));
 }
 
+// A video to watch: a rounded screen with a play mark.
+void video(ImDrawList& l, ImVec2 c, float side, glm::vec4 tint) {
+    const float w = side * 0.46f, h = side * 0.34f;
+    l.AddRectFilled(ImVec2(c.x - w, c.y - h), ImVec2(c.x + w, c.y + h), colour({0.85f, 0.20f, 0.18f, 1.0f}, tint),
+                    side * 0.12f);
+    const float t = side * 0.17f;
+    l.AddTriangleFilled(ImVec2(c.x - t * 0.8f, c.y - t), ImVec2(c.x + t * 1.1f, c.y), ImVec2(c.x - t * 0.8f, c.y + t),
+                        colour({1.0f, 1.0f, 1.0f, 1.0f}, tint));
+}
+
 }  // namespace
 
 bool drawVectorIcon(ImDrawList& list, SpriteShape shape, ImVec2 min, ImVec2 max, glm::vec4 tint, ImFont* font) {
     const float side = std::min(max.x - min.x, max.y - min.y);
-    if (side <= 0.0f) return shape == SpriteShape::Coin || shape == SpriteShape::Gem;
+    if (side <= 0.0f) return shape == SpriteShape::Coin || shape == SpriteShape::Gem || shape == SpriteShape::Video;
     const ImVec2 c((min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f);
     switch (shape) {
         case SpriteShape::Coin: coin(list, c, side, tint, font); return true;
         case SpriteShape::Gem: gem(list, c, side, tint); return true;
+        case SpriteShape::Video: video(list, c, side, tint); return true;
         case SpriteShape::Box:
         case SpriteShape::Rounded:
         case SpriteShape::Circle: return false;

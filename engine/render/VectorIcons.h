@@ -10,7 +10,7 @@ struct ImVec2;
 
 namespace engine {
 
-// The small icons among the built-in shapes (a coin, a gem), drawn from vector shapes
+// The small icons among the built-in shapes (a coin, a gem, a video), drawn from vector shapes
 // in their own colours times `tint`, as large as fits the square centred in the box
 // from `min` to `max`. `font` draws the marks on them. False for a shape that is not
 // an icon (boxes and discs), which draws nothing.

@@ -26,6 +26,7 @@ TEST(SpriteRegistry, NamesResolveToShapesPicturesOrNothing) {
         {"Knob", Kind::Shape, SpriteShape::Circle, ""},
         {"Coin", Kind::Shape, SpriteShape::Coin, ""},
         {"Gem", Kind::Shape, SpriteShape::Gem, ""},
+        {"Video", Kind::Shape, SpriteShape::Video, ""},
         {"Old Sofa", Kind::Model, SpriteShape::Box, "Sofa"},
         {"old sofa", Kind::Unknown, SpriteShape::Box, ""},
         {"Old Sofa ", Kind::Unknown, SpriteShape::Box, ""},
