@@ -104,9 +104,22 @@ def _online_entry(item):
                ])
 
 
+# Columns of amounts of cash carry the coin before their heading.
+MONEY_COLUMNS = {"PAID", "PROFIT", "PRICE", "ASKING"}
+
+
+def _heading(i, x, text):
+    heading = _label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
+    if text in MONEY_COLUMNS:
+        # About how wide the bold capitals are drawn, so the coin sits just before them.
+        half = len(text) * 26 * 0.72 / 2
+        heading["children"] = [obj("Coin", components=[_rect(-round(half) - 22, 0, 32, 32),
+                                                       comp("Image", sprite="Coin", raycastTarget=False)])]
+    return heading
+
+
 def _panel(name, title, columns, entries, back):
-    header = [_label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
-              for i, (x, text) in enumerate(columns)]
+    header = [_heading(i, x, text) for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
                children=[_label("Title", 0, 405, 1200, 90, title, 64, "#F2C14E", True)] + header
