@@ -176,17 +176,17 @@ struct Painter {
             if (const Toggle* t = nearestAbove<Toggle>(*e.object); t && !t->isOn()) return;
         }
         const ImU32 col = rgba(img.color * tintColor, e.alpha);
-        if (const unsigned texture = sprites.textures ? sprites.textures->texture(img.sprite) : 0u) {
-            modelPicture(a, b, texture, method, amount, img.color * tintColor, e.alpha);
+        // Most pictures are shapes: only other names are looked up among the textures.
+        const glm::vec4 tinted = img.color * tintColor;
+        const bool shapeName = builtInShape(img.sprite).has_value();
+        if (const unsigned texture = sprites.textures && !shapeName ? sprites.textures->texture(img.sprite) : 0u) {
+            modelPicture(a, b, texture, method, amount, tinted, e.alpha);
             return;
         }
         const auto known = shapeOf(e, img.sprite);
         if (!known) return;
         const SpriteShape shape = *known;
-        if (drawVectorIcon(list, shape, a, b, glm::vec4(glm::vec3(img.color * tintColor), img.color.a * tintColor.a * e.alpha),
-                           fonts.bold)) {
-            return;
-        }
+        if (drawVectorIcon(list, shape, a, b, glm::vec4(glm::vec3(tinted), tinted.a * e.alpha), fonts.bold)) return;
         const bool round = shape == SpriteShape::Circle;
         const float rounding = shape == SpriteShape::Rounded ? 10.0f * scale : 0.0f;
         switch (method) {
