@@ -19,10 +19,10 @@
 
 namespace contenttest {
 
-// The checked-in fixture files: tests/content/engine/{scenes,templates}.
-inline std::filesystem::path fixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "engine";
-}
+// The checked-in fixture files: tests/content/engine/{scenes,templates}. Named by the
+// build, not by __FILE__: a compiler cache may write that relative to the build folder,
+// which is not where the tests run.
+inline std::filesystem::path fixtureRoot() { return std::filesystem::path(GT_TEST_CONTENT_DIR) / "engine"; }
 
 // A run whose loader reads a scratch folder first (for files a test writes) and then
 // the fixture files, with an empty active scene and the device log captured.
