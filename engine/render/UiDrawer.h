@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/FontSet.h"
-#include "engine/render/UiFrame.h"
 #include "engine/render/UiInteraction.h"
+#include "engine/ui/UiFrame.h"
 
 struct ImDrawList;
 

@@ -6,12 +6,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ void registerUiTypes() {
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
     r.addComponent<SpriteCatalog>("SpriteCatalog");
+    r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.addComponent<ModalPanels>("ModalPanels");
     ComponentType& button = r.addComponent<Button>("Button");
     addEventField(button, "onClick", &Button::onClick);
     addEventField(button, "onPointerDown", &Button::onPointerDown);

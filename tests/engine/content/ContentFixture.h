@@ -19,9 +19,9 @@
 
 namespace contenttest {
 
-// The checked-in fixture files: tests/content/engine/{scenes,templates}. Named by the
-// build, not by __FILE__: a compiler cache may write that relative to the build folder,
-// which is not where the tests run.
+// The checked-in fixture files: tests/content/engine/{scenes,templates}. The build names
+// the folder: __FILE__ may be relative (compiler caches rewrite paths), and then it
+// would depend on where the test runs from.
 inline std::filesystem::path fixtureRoot() { return std::filesystem::path(GT_TEST_CONTENT_DIR) / "engine"; }
 
 // A run whose loader reads a scratch folder first (for files a test writes) and then
