@@ -131,11 +131,11 @@ LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
 
-def balance(name, pos, prefix_colour, cash):
+def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
     fields["CashText" if cash else "GemsText"] = ""
     extra = [comp("OV_CashUpdate", **fields)] if registered.has("OV_CashUpdate") else []
-    return label(name, "0", TOP_LEFT, pos, (80, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+    return label(name, "0", TOP_LEFT, pos, (width, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
 
 
 def currency_icon(name, cash, pos, side):
@@ -175,12 +175,13 @@ def hud():
         label("userName1", "PLAYER", TOP_LEFT, (110, BAR_Y), (180, 40), 22, INK, "MiddleLeft", True),
         label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
         # Clock and date a little to the left, so the coin fits before the cash.
-        label("timeText", "", TOP_LEFT, (845, BAR_Y), (140, 40), 18, INK),
-        label("dateText", "", TOP_LEFT, (967, BAR_Y), (110, 40), 18, INK),
+        label("timeText", "", TOP_LEFT, (852, BAR_Y), (130, 40), 18, INK),
+        label("dateText", "", TOP_LEFT, (970, BAR_Y), (100, 40), 18, INK),
         caption_with_icon("CashCaption", "$", (1050, BAR_Y), (20, 40), 22, GOLD, True),
         balance("Cash", (1100, BAR_Y), GOLD, True),
         caption_with_icon("GemsCaption", "GEMS", (1186, BAR_Y), (50, 40), 14, "#7FDBFF", False),
-        balance("Gems", (1260, BAR_Y), "#7FDBFF", False),
+        # Narrower than the cash, to stay on screen after the gem: four digits fit.
+        balance("Gems", (1246, BAR_Y), "#7FDBFF", False, width=64),
         # Just under the top bar: the bidding screen's rows start right below it.
         ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
            children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
