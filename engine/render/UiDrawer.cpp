@@ -154,11 +154,12 @@ struct Painter {
         ImVec2 a = iv(sc.topLeft(e.rect)), b = iv(sc.bottomRight(e.rect));
         float amount = img.fillAmount();
         Image::FillMethod method = img.fillMethod;
-        // A slider's fill shows its value whatever the picture's own fill says.
+        // A slider's fill shows its value whatever the picture's own fill amount says,
+        // in the picture's own direction (a ring for a timer), horizontally by default.
         if (e.object->name() == "Fill") {
             if (const Slider* s = nearestAbove<Slider>(*e.object)) {
                 amount = s->normalizedValue();
-                method = Image::FillMethod::Horizontal;
+                if (method == Image::FillMethod::None) method = Image::FillMethod::Horizontal;
             }
         }
         if (e.object->name() == "Handle") {

@@ -147,6 +147,9 @@ bool WindowLoop::frame() {
         p.window.setTextInput(p.typing);
     }
     Input& input = p.runtime.service<Input>();
+    // A desktop window is played from its keyboard until a press says otherwise, so
+    // touch stand-ins for keys stay out of the way from the first frame.
+    if (input.lastDevice() == Input::Device::Unknown) input.useDevice(Input::Device::Keyboard);
     input.beginFrame();
     p.feeder.feed(input, p.events, p.window.size(), p.typing);
     input.settle(float(dt));

@@ -322,9 +322,9 @@ def _label(name, text, position, size, font=40, colour="#FFFFFF", active=None, b
     return obj(name, active=active, components=[_rect(position, size), comp("Text", **fields)])
 
 
-def _button(name, caption, position, size, colour, on_click):
+def _button(name, caption, position, size, colour, on_click, key):
     return obj(name, components=[_rect(position, size), comp("Image", color=colour),
-                                 comp("Button", onClick=on_click)],
+                                 comp("Button", onClick=on_click, keyHint=key)],
                children=[obj("Caption", components=[_rect(fill=True),
                                                     comp("Text", text=caption, color="#FFFFFF", fontSize=44,
                                                          alignment="MiddleCenter", bold=True)])])
@@ -346,15 +346,21 @@ def auction_house_canvas():
                     _label("Title", "AUCTION HOUSE", [0, 260], [1200, 110], font=72, bold=True),
                     _label("Offer", "A storage garage goes under the hammer.\nEntry fee: $100", [0, 120],
                            [1200, 160], font=42),
-                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start),
-                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back),
+                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start, "Enter"),
+                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back, "Esc"),
                     _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
                            colour="#FF5050", active=False, bold=True),
                 ])
-    # In the middle of the HUD's top bar, clear of the banner strip above it.
+    # The countdown to the next offer, named as such, in the middle of the HUD's top bar
+    # and clear of the banner strip above it. The mission hides the panel while a mission
+    # runs (its own timer is the one that counts then), the intro hides the root.
     timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
-                                                 anchoredPosition=[0, -117], sizeDelta=[420, 60])],
-                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 60], font=48, bold=True)])
+                                                 anchoredPosition=[0, -117], sizeDelta=[500, 62])],
+                children=[obj("Panel", components=[_rect(fill=True), comp("Image", color="#10161FE0",
+                                                                           sprite="Rounded")],
+                              children=[_label("Caption", "NEXT AUCTION", [-115, 0], [230, 50], font=26,
+                                               colour="#F2C14E", bold=True),
+                                        _label("SpinTimeTxt", "00:45:00", [118, 0], [230, 60], font=44, bold=True)])])
     coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
     return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
 
@@ -365,7 +371,9 @@ _OWN_PATHS = {
     "auction_back_btn": "/MissionCanvas/AuctionHouse/AuctionBackBtn",
     "low_cash_text_auction": "/MissionCanvas/AuctionHouse/LowCashTextAuction",
     "coins_minus": "/MissionCanvas/CoinsMinus",
-    "spin_time_text": "/MissionCanvas/AuctionTimer/SpinTimeTxt",
+    "spin_time_text": "/MissionCanvas/AuctionTimer/Panel/SpinTimeTxt",
+    "spin_timer_panel": "/MissionCanvas/AuctionTimer/Panel",
+    "spin_timer": "/MissionCanvas/AuctionTimer",
     "auction_mode_btn": "/MissionCanvas/AuctionHouse/StartBtn",
 }
 
@@ -387,6 +395,7 @@ def objects(ctx):
                    SpinTimerIsRuning=True,
                    SpinTimeRemaining=45.0,
                    SpinTimeTxt=ctx.paths.get("spin_time_text"),
+                   SpinTimerPanel=ctx.paths.get("spin_timer_panel"),
                    AuctionModeBtn=ctx.paths.get("auction_mode_btn"),
                    TruckParkForPawanShop=ctx.paths.get("pawn_shop_truck_park"))
     return [obj("Mission", components=[mission]), obj("Missions")] + roots

@@ -201,7 +201,8 @@ def _canvas(ctx, items):
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
                        [_bind(counter_panel, "GameObject.SetActive", True)] + hide_openers, active=False, hint="E")
     online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
-                         [_bind(online_panel, "GameObject.SetActive", True)] + hide_openers, active=False)
+                         [_bind(online_panel, "GameObject.SetActive", True)] + hide_openers, active=False,
+                         hint="O")
     # Above the walking HUD (10), so an open counter covers its top bar and buttons;
     # below the mission canvas (20), whose clock stays readable over the title.
     return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])]
