@@ -225,7 +225,7 @@ def hud():
         label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
         # The clock is the device's own time of day; the sky does not follow it, so it says so.
         # Clock and date sit a little to the left, so the coin fits before the cash.
-        ui("timeText", [at(TOP_LEFT, (852, BAR_Y), (130, 40)), text_comp("", 18, INK)], children=[
+        ui("timeText", [at(TOP_LEFT, (862, BAR_Y), (116, 40)), text_comp("", 18, INK)], children=[
             ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -13), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
                            text_comp("LOCAL TIME", 13, "#D8DEE6", bold=True)])]),
         label("dateText", "", TOP_LEFT, (970, BAR_Y), (100, 40), 18, INK),
