@@ -10,6 +10,7 @@
 #include "engine/ui/ModalPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TouchOnly.h"
@@ -28,6 +29,7 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
+    r.addComponent<SpriteCatalog>("SpriteCatalog");
     r.addComponent<CaptionView>("CaptionView");
     r.addComponent<TouchOnly>("TouchOnly");
     r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");

@@ -131,11 +131,38 @@ LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
 
-def balance(name, pos, prefix_colour, cash):
+def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
     fields["CashText" if cash else "GemsText"] = ""
     extra = [comp("OV_CashUpdate", **fields)] if registered.has("OV_CashUpdate") else []
-    return label(name, "0", TOP_LEFT, pos, (80, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+    return label(name, "0", TOP_LEFT, pos, (width, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+
+
+def currency_icon(name, cash, pos, side):
+    """The coin of cash or the gem of gems, wherever an amount of either is shown. `pos` is
+    from the left middle of its parent, which it follows wherever the parent moves."""
+    return ui(name, [at(LEFT, pos, (side, side)), comp("Image", sprite="Coin" if cash else "Gem",
+                                                       raycastTarget=False)])
+
+
+def caption_with_icon(name, text, pos, size, font, colour, cash):
+    """A currency's caption on the top bar with its icon just before it."""
+    caption = label(name, text, TOP_LEFT, pos, size, font, colour, "MiddleRight", True)
+    # The caption's text ends at its right edge: the icon sits left of the text itself.
+    caption["children"] = [currency_icon("Icon", cash, (size[0] - text_width(text, font) - 14, 0), 22)]
+    return caption
+
+
+def text_width(text, font):
+    """About how wide a bold caption is drawn (DejaVu Sans Bold, capitals and digits)."""
+    return round(len(text) * font * 0.72)
+
+
+def gift_coins():
+    gift = label("GiftCoins", "+ CASH", CENTRE, (0, 210), (300, 48), 28, GOLD, bold=True, active=False)
+    # Before the centred text.
+    gift["children"] = [currency_icon("Icon", True, (150 - text_width("+ CASH", 28) / 2 - 22, 0), 32)]
+    return gift
 
 
 def shape(name, anchor, pos, size, colour, sprite="", children=None, extra=None):
@@ -197,14 +224,16 @@ def hud():
         label("userName1", "PLAYER", TOP_LEFT, (110, BAR_Y), (180, 40), 22, INK, "MiddleLeft", True),
         label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
         # The clock is the device's own time of day; the sky does not follow it, so it says so.
-        ui("timeText", [at(TOP_LEFT, (870, BAR_Y), (140, 40)), text_comp("", 18, INK)], children=[
+        # Clock and date sit a little to the left, so the coin fits before the cash.
+        ui("timeText", [at(TOP_LEFT, (862, BAR_Y), (116, 40)), text_comp("", 18, INK)], children=[
             ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -13), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
                            text_comp("LOCAL TIME", 13, "#D8DEE6", bold=True)])]),
-        label("dateText", "", TOP_LEFT, (995, BAR_Y), (110, 40), 18, INK),
-        label("CashCaption", "$", TOP_LEFT, (1050, BAR_Y), (20, 40), 22, GOLD, "MiddleRight", True),
+        label("dateText", "", TOP_LEFT, (970, BAR_Y), (100, 40), 18, INK),
+        caption_with_icon("CashCaption", "$", (1050, BAR_Y), (20, 40), 22, GOLD, True),
         balance("Cash", (1100, BAR_Y), GOLD, True),
-        label("GemsCaption", "GEMS", TOP_LEFT, (1165, BAR_Y), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
-        balance("Gems", (1238, BAR_Y), "#7FDBFF", False),
+        caption_with_icon("GemsCaption", "GEMS", (1186, BAR_Y), (50, 40), 14, "#7FDBFF", False),
+        # Narrower than the cash, to stay on screen after the gem: four digits fit.
+        balance("Gems", (1246, BAR_Y), "#7FDBFF", False, width=64),
         # Just under the top bar: the bidding screen's rows start right below it.
         ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
            children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
@@ -233,7 +262,7 @@ def hud():
         label("HeliExitWarning", "LAND THE HELICOPTER TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
               bold=True, active=False),
         label("LowCashText", "NOT ENOUGH CASH!", CENTRE, (0, 40), (520, 48), 26, "#FF5050", bold=True, active=False),
-        label("GiftCoins", "+ CASH", CENTRE, (0, 210), (300, 48), 28, GOLD, bold=True, active=False),
+        gift_coins(),
         label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
         label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
               active=False),
@@ -345,9 +374,11 @@ def level_complete():
     p = C + "/Panels/LevelComplete"
     return dialog("LevelComplete", "LEVEL COMPLETE", [
         ui("gameCompleteRewardCoinsObj", [at(CENTRE, (0, 60), (420, 50))], children=[
+            currency_icon("Icon", True, (-26, 0), 40),
             label("Caption", "CASH", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
             label("levelCompleteReward", "0", RIGHT, (-80, 0), (160, 40), 28, GOLD, "MiddleRight", True)]),
         ui("gameCompleteRewardGemsObj", [at(CENTRE, (0, 0), (420, 50))], children=[
+            currency_icon("Icon", False, (-26, 0), 40),
             label("Caption", "GEMS", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
         button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,

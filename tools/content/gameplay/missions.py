@@ -45,10 +45,9 @@ _LOOKS = [
     ("Old Sofa", False, "Sofa", None), ("Retro TV", True, "Television", None),
     ("Fridge", False, "Fridge", None), ("Tool Crate", False, "Crate", None),
     ("Oil Barrel", False, "Barrel", None), ("Park Bench", False, "Bench", None),
-    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Phone", None),
-    ("Steel Safe", True, None, ("Box", "#4A4F57", [0.9, 0.9, 0.9])),
-    ("Golden Vase", True, None, ("Cylinder", "#D9B233", [0.4, 0.7, 0.4])),
-    ("Record Player", False, None, ("Box", "#6B3F22", [0.7, 0.3, 0.6])),
+    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Telephone", None),
+    ("Steel Safe", True, "Safe", None), ("Golden Vase", True, "Vase", None),
+    ("Record Player", False, "RecordPlayer", None),
     ("Traffic Cone", False, "TrafficCone", None),
 ]
 
