@@ -23,7 +23,7 @@ In finish(), the pets' throw buttons and name banner go onto the HUD's on-foot c
 the character's pet lists are wired, and the HUD's TAKE PET button adopts the wandering
 pet in reach. The house gate's guard (Security) is on the gate the town writes.
 """
-from gameplay.build import comp, mesh, obj
+from gameplay.build import comp, ink_on, mesh, obj
 from gameplay.registered import comp_if, has
 
 CHARACTER = "/Player"
@@ -91,14 +91,10 @@ def _second_auction_controls():
     target = "#/Auction"
     return obj("BidControls", layer="UI", active=False,
                components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
-               children=[
-                   hud.button("Decrease", "-", hud.BOTTOM, (-180, 150), (70, 56),
-                              [hud.call("BiddingManager.DecreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Increase", "+", hud.BOTTOM, (180, 150), (70, 56),
-                              [hud.call("BiddingManager.IncreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Bid", "BID", hud.BOTTOM, (0, 70), (220, 64),
-                              [hud.call("BiddingManager.BiddingByUser", target=target)], hud.GREEN, 28, key="B"),
-               ])
+               # Where the full auction's controls are, above the caption band.
+               children=hud.bid_controls([hud.call("BiddingManager.BiddingByUser", target=target)],
+                                         decrease=[hud.call("BiddingManager.DecreaseBid", target=target)],
+                                         increase=[hud.call("BiddingManager.IncreaseBid", target=target)]))
 
 
 def _second_auction_layout(ctx):
@@ -161,11 +157,15 @@ def _pet_controls():
     from gameplay import hud
     buttons = []
     for i, name in enumerate(PET_NAMES):
+        # The throws left sit in a badge astride the button's top edge, as the driving
+        # HUD's boost counts do.
+        badge = hud.rect((1, 1), (1, 1), (-4, 14), (46, 28), (1, 1))
         buttons.append(hud.button(f"ThrowBall {i + 1}", "THROW", hud.BOTTOM_RIGHT, (-330, 320), (150, 56),
                                   [hud.call("dogController.ballThrowing", target=f"/Pets/{PET_MODELS[i]}")],
-                                  hud.GOLD, 22, active=i == 0, key="B", children=[
-                                      hud.label("Count", "02", hud.TOP_RIGHT, (-10, 6), (60, 30), 20, hud.INK,
-                                                bold=True),
+                                  hud.BLUE, 22, active=i == 0, key="B", children=[
+                                      hud.ui("Badge", [badge, comp("Image", color=hud.GOLD, sprite="Rounded")]),
+                                      hud.ui("Count", [badge, hud.text_comp("02", 16, ink_on(hud.GOLD),
+                                                                            "MiddleCenter", True)]),
                                       hud.ui("Wait", [hud.stretch(), comp("Image", color="#000000A0")], active=False)]))
     banner = hud.ui("PetName", [hud.at(hud.TOP, (0, -150), (420, 70)), comp("Image", color=hud.DARK, sprite="Rounded")],
                     children=[hud.label("Name", "", hud.CENTRE, (0, 0), (400, 60), 34, hud.GOLD, bold=True)],

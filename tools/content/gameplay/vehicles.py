@@ -38,12 +38,12 @@ belong to the HUD module, which sets them with
 `wire_character(...)` from its own `finish`. The traffic spawner gets the car templates
 and the camera through the town's hooks on the context.
 """
-from gameplay.build import comp, mesh, obj
+from gameplay.build import camera_collision, comp, mesh, obj
 from gameplay.registered import comp_if
 
 # (name, preset, model, colour, Car_Id): the selection list's order.
 PLAYER_LIST = [
-    ("Pickup Truck", "Truck", "Truck", "#D04A2A", 0),
+    ("Pickup Truck", "Truck", "PickupTruck", "#D04A2A", 0),
     ("Box Truck", "Truck", "Truck", "#2A6FD0", 1),
     ("Heavy Truck", "Truck", "Truck", "#3A3A3A", 2),
     ("City Car", "Car", "Car", "#E0C020", 3),
@@ -58,12 +58,14 @@ OPEN_WORLD = [("Car", "#7A3AB0", 6), ("Car", "#2AA0A0", 7), ("Car", "#B0B0B0", 8
               ("Car", "#F07090", 9), ("Car", "#406030", 10)]
 
 # Per preset: body box (the tuning's), height of the vehicle's origin above the ground
-# when it stands on its wheels, and chase-camera distance, height and pitch.
+# when it stands on its wheels, and chase-camera distance, height and pitch. The chase
+# camera looks at the road ahead (the HUD module's look-ahead point), so the pitch is only
+# a little extra tilt; it stands high enough for the road to show over the roof.
 SHAPES = {
-    "Truck": {"box": [2.5, 2.6, 7.2], "ride": 1.82, "camera": (10.0, 3.5, 9.0)},
-    "Car": {"box": [1.8, 1.2, 4.3], "ride": 0.89, "camera": (7.0, 2.3, 7.0)},
-    "Tank": {"box": [3.4, 1.9, 6.6], "ride": 1.45, "camera": (11.0, 4.0, 10.0)},
-    "Quad": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.0, 2.0, 8.0)},
+    "Truck": {"box": [2.5, 2.6, 7.2], "ride": 1.82, "camera": (12.5, 5.0, 2.0)},
+    "Car": {"box": [1.8, 1.2, 4.3], "ride": 0.89, "camera": (8.0, 3.0, 2.0)},
+    "Tank": {"box": [3.4, 1.9, 6.6], "ride": 1.45, "camera": (12.0, 4.8, 2.0)},
+    "Quad": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.5, 2.3, 2.0)},
 }
 
 TRAFFIC_COLOURS = ["#D8D8D8", "#283C78", "#8C1C1C", "#2E2E2E", "#C8A040", "#3C6E46"]
@@ -111,7 +113,11 @@ def _vehicle_template(preset):
              "Pitch": pitch, "Player": "", "Fuel": "", "TruckSound": "EngineSound", "TPSEnterZone": "EnterZone",
              "RampSpawnPosition": "RampSpawn", "Driver": "Driver"}
     if truck:
-        slots = [obj(f"Slot {i + 1}", position=[(-0.6 if i % 2 == 0 else 0.6), 0.3, -l * 0.35 + 0.9 * (i // 2)])
+        # On the load floor (1.15 m up: the pickup's open bed; a box truck's floor is a
+        # little lower, out of sight), in rows inside the pickup's bed, so what is carried
+        # stands in it.
+        floor = 1.15 - ride - 0.2
+        slots = [obj(f"Slot {i + 1}", position=[(-0.6 if i % 2 == 0 else 0.6), floor, -2.1 + 1.0 * (i // 2)])
                  for i in range(5)]
         # The loading place is what the character's drop ray looks for: on the player
         # vehicles' layer, a trigger box around the bed, a little wider than the body so
@@ -164,10 +170,13 @@ def _rider_components(preset):
     return [comp("Animator", controller=controller), rider]
 
 
-def _vehicle(name, preset, colour, car_id, spawn):
+def _vehicle(name, preset, colour, car_id, spawn, model=None):
     pos = list(spawn["position"])
     pos[1] += SHAPES[preset]["ride"] + 0.05
-    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}}]
+    body = {"color": colour}
+    if model and model != KIND_MODELS[preset]:
+        body["model"] = model  # a kind's vehicle of another shape: the pickup among the trucks
+    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": body}]
     if preset == "Tank":
         overrides.append({"path": "Turret", "type": "MeshRenderer", "fields": {"color": colour}})
     if comp_if("TruckStatsVehicle"):
@@ -178,8 +187,8 @@ def _vehicle(name, preset, colour, car_id, spawn):
 
 def player_vehicles(ctx):
     out = []
-    for (name, preset, _model, colour, car_id), spawn in zip(PLAYER_LIST, ctx.vehicle_spawns):
-        out.append(_vehicle(name, preset, colour, car_id, spawn))
+    for (name, preset, model, colour, car_id), spawn in zip(PLAYER_LIST, ctx.vehicle_spawns):
+        out.append(_vehicle(name, preset, colour, car_id, spawn, model))
     return obj("PlayerVehicles", children=out)
 
 
@@ -229,9 +238,12 @@ def camera(ctx):
     x, _, z = spawn["position"]
     pos = [x - math.sin(math.radians(yaw)) * back, 1.6 + back * math.sin(math.radians(15)),
            z - math.cos(math.radians(yaw)) * back]
-    components = [comp("Camera", fieldOfView=60, farClip=600)]
+    # A near plane close in: in a garage or the shop the camera stands a step behind the
+    # character, and its sphere keeps the plane's corners out of the walls.
+    components = [comp("Camera", fieldOfView=60, nearClip=0.15, farClip=600)]
     for c in (comp_if("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
-                      maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70),
+                      maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70,
+                      collision=camera_collision(0.3, lift=0.7)),
               comp_if("CameraCulling")):
         if c:
             components.append(c)

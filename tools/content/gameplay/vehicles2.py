@@ -28,7 +28,7 @@ arrows on its route, the ramp template, and the summoning point in front of the
 character.
 """
 from gameplay import registered
-from gameplay.build import comp, mesh, obj
+from gameplay.build import camera_collision, comp, ink_on, mesh, obj
 
 RIDES = "RidesCanvas"
 PHONE = "/" + RIDES + "/Phone"
@@ -102,8 +102,9 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=20, key=N
     if key:
         fields["keyHint"] = key
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
-              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font, color=PAPER,
-                                                                  alignment="MiddleCenter", bold=True)])])
+              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font,
+                                                                  color=ink_on(colour), alignment="MiddleCenter",
+                                                                  bold=True)])])
 
 
 def bar(name, anchor, pos, size, colour):
@@ -121,6 +122,12 @@ def dialog(name, title, body, clicks, caption="WATCH VIDEO"):
 
 
 # ---------------------------------------------------------------- the machines
+
+def _rotor_blur(scale, rotation=None):
+    # Clear until the rotor turns; HelicopterRotor gives it its opacity.
+    return obj("Blur", rotation=rotation, scale=scale,
+               components=[mesh(primitive="Cylinder", color="#2A2D3300", castShadows=False)])
+
 
 def helicopter(ctx):
     spawn = ctx.helicopter_spawn
@@ -142,11 +149,18 @@ def helicopter(ctx):
                    comp("MinimapItem", icon="helicopter", color="#FFD040")),
                children=[
                    obj("Body", position=[0, -1.1, 0], components=[mesh(model="Helicopter")]),
-                   obj("Rotor", position=[0, 1.3, 0], components=[
-                       {"type": "HelicopterRotor", "enabled": False, "fields": {"controller": "/Helicopter"}}]),
-                   obj("TailRotor", position=[0.3, 0.6, -4.6], components=[
+                   # On top of the body's mast and beside its tail fin; at speed each shows a
+                   # translucent disc where its blades sweep.
+                   obj("Rotor", position=[0, 1.66, 0.4], components=[
+                       mesh(model="HelicopterRotor"),
                        {"type": "HelicopterRotor", "enabled": False,
-                        "fields": {"controller": "/Helicopter", "axis": [1, 0, 0]}}]),
+                        "fields": {"controller": "/Helicopter", "blur": "Blur"}}],
+                       children=[_rotor_blur([8.0, 0.01, 8.0])]),
+                   obj("TailRotor", position=[0.25, 1.1, -4.85], components=[
+                       mesh(model="HelicopterTailRotor"),
+                       {"type": "HelicopterRotor", "enabled": False,
+                        "fields": {"controller": "/Helicopter", "axis": [1, 0, 0], "blur": "Blur"}}],
+                       children=[_rotor_blur([1.2, 0.01, 1.2], rotation=[0, 0, 90])]),
                    obj("BlueEnterZone", tag="Helicopter", layer="Ignore Raycast", components=[
                        comp("BoxCollider", size=[8, 3, 12], center=[0, 0.4, 0], isTrigger=True),
                        mesh(primitive="Cylinder", color="#3070FF50", castShadows=False)], scale=[1, 1, 1]),
@@ -219,13 +233,29 @@ def fuel_cans(ctx):
 
 # ---------------------------------------------------------------- the phone
 
+# The models of the vehicle kinds the phone calls, by their template.
+_PRODUCT_MODELS = {"PlayerTruck": "Truck", "PlayerCar": "Car", "PlayerQuad": "QuadBike"}
+
+
+def product_sprites():
+    """Each product's picture, named after its template: its kind's model in its paint."""
+    return comp("SpriteCatalog", models=[{"sprite": name, "model": _PRODUCT_MODELS[base], "color": paint}
+                                         for name, base, _, paint, _ in PRODUCTS])
+
+
+def _product_button(name, index, row):
+    template, _, _, _, caption = PRODUCTS[index]
+    b = button(name, caption, (0.5, 1), (0, -110 - 62 * row), (300, 52),
+               [call(PHONE, "PhoneController.CarClicked", index)], BLUE, 18)
+    # On the left end, clear of the centred caption.
+    b["children"].append(ui("Picture", [at((0, 0.5), (34, 0), (56, 48)),
+                                        comp("Image", sprite=template, raycastTarget=False)]))
+    return b
+
+
 def phone():
-    cars = [button(f"Vehicle {i}", caption, (0.5, 1), (0, -110 - 62 * i), (300, 52),
-                   [call(PHONE, "PhoneController.CarClicked", i)], BLUE, 18)
-            for i, (_, _, _, _, caption) in enumerate(PRODUCTS[:5])]
-    quads = [button(f"Quad {i}", caption, (0.5, 1), (0, -110 - 62 * (i - 5)), (300, 52),
-                    [call(PHONE, "PhoneController.CarClicked", i)], BLUE, 18)
-             for i, (_, _, _, _, caption) in enumerate(PRODUCTS) if i >= 5]
+    cars = [_product_button(f"Vehicle {i}", i, i) for i in range(5)]
+    quads = [_product_button(f"Quad {i}", i, i - 5) for i in range(5, len(PRODUCTS))]
     home = PHONE + "/MainScreen/Home"
 
     def screen(name, title, children):
@@ -273,7 +303,8 @@ def rides_canvas():
     defeat = ui("Defeat_panel", [rect((0, 0), (1, 1)), comp("Image", color="#40000090")], active=False, children=[
         text("Title", "WASTED!", (0.5, 0.5), (0, 40), (600, 90), 64, "#FF4040"),
         text("Text", "YOU FELL INTO THE LAKE", (0.5, 0.5), (0, -30), (600, 50), 26)])
-    return ui(RIDES, [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), rect((0, 0), (1, 1))],
+    return ui(RIDES, [comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), rect((0, 0), (1, 1)),
+                      product_sprites()],
               children=[phone(), defeat])
 
 
@@ -413,9 +444,9 @@ def finish(ctx, objects):
     if heli_canvas is not None:
         heli_canvas.setdefault("children", []).append(heli_hud())
     _add(_find(objects, "/Cameras/HelicopterCameraMain"),
-         c_if("HeliFollowCamera", target="/Helicopter", distance=14.0, height=5.0))
+         c_if("HeliFollowCamera", target="/Helicopter", distance=14.0, height=5.0, collision=camera_collision(0.4)))
     board_cam = _find(objects, "/Cameras/HoverdBoardCameraMain")
-    _add(board_cam, c_if("CustomCamera", playerCar="/Hoverboard"))
+    _add(board_cam, c_if("CustomCamera", playerCar="/Hoverboard", collision=camera_collision(0.3)))
     _add(board_cam, c_if("CameraDragInput"))
 
     # The boost zones' arrows flow along the strip.
