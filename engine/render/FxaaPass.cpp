@@ -23,7 +23,7 @@ void main() {
 // renderer filters texture reads slowly), tell an edge from a flat area and give the
 // edge's direction; two filtered taps along the edge blend the pixel. The full form's
 // two wider taps, which smooth long shallow edges a little further, would cost as much
-// again on a software renderer, where this pass already adds a tenth to a frame.
+// again on a software renderer, where this pass already adds some 15 % to a frame.
 const char* const kFxaaFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uColor;
