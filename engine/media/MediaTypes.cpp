@@ -3,9 +3,11 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
+#include "engine/media/AudioClipBank.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/CaptionTrack.h"
 #include "engine/media/DoorMotion.h"
 #include "engine/media/Narrator.h"
 #include "engine/media/Outline.h"
@@ -31,6 +33,7 @@ void registerMediaTypes() {
     r.addComponent<Animator>("Animator");
     r.addComponent<DoorMotion>("DoorMotion");
     r.addComponent<AudioSource>("AudioSource");
+    r.addComponent<AudioClipBank>("AudioClipBank");
     r.addComponent<ParticleSystem>("ParticleSystem");
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");
@@ -38,6 +41,7 @@ void registerMediaTypes() {
     r.addProcessWide<AudioListener>("AudioListener", serviceOfCurrentRun<AudioListener>);
     r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", serviceOfCurrentRun<AudioClipLibrary>);
     r.addProcessWide<Narrator>("Narrator", serviceOfCurrentRun<Narrator>);
+    r.addProcessWide<CaptionTrack>("CaptionTrack", serviceOfCurrentRun<CaptionTrack>);
 }
 
 }  // namespace engine

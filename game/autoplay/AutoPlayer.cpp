@@ -58,6 +58,7 @@ void AutoPlayer::enter(Stage s) {
     // where the last drive ended, which would read as arrived at once.
     routeSeen_.clear();
     drivePilot_.setPath({});
+    throughDoorway_ = false;
 }
 
 void AutoPlayer::fail(const std::string& why) {

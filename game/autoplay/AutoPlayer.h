@@ -73,6 +73,11 @@ private:
     // Follows the minimap route, or heads for `landmark` when the game shows none.
     bool driveRoute(float dt, const engine::GameObject* landmark = nullptr);
     bool walkTo(const glm::vec3& target, float radius);
+    // walkTo, by way of the front of the mission garage's doorway while the garage's
+    // walls stand in the straight line (the truck waits beside the forecourt).
+    bool walkThroughDoorway(const glm::vec3& target, float radius);
+    // The same through `doorway`, the place in front of the way in.
+    bool walkThroughDoorway(const glm::vec3& target, float radius, const engine::GameObject* doorway);
     // Walks to the vehicle's door and clicks its enter button once it shows: true then.
     bool walkUpToBoard(engine::GameObject* vehicle);
     engine::GameObject* nextItem() const;
@@ -92,6 +97,7 @@ private:
     bool soldOnline_ = false;
     float lastOwnBid_ = -1.0f;
     bool steppingBack_ = false;
+    bool throughDoorway_ = false;  // the walk of this stage has reached the front of its doorway
     float waitedAtDoor_ = 0.0f;
     const void* scene_ = nullptr;  // the gameplay controller the stages last saw
     std::string nextStart_ = "in the loaded scene";  // how the next mission begins

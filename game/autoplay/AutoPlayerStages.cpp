@@ -7,9 +7,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/world/minimap/MinimapRoute.h"
@@ -168,6 +170,30 @@ bool AutoPlayer::missingRoute(const char* to) {
     return true;
 }
 
+bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius) {
+    const OV_Mission* m = OV_Mission::instance();
+    const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+    return walkThroughDoorway(target, radius, layout ? layout->find("BidEnterPointTps") : nullptr);
+}
+
+bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius, const engine::GameObject* doorway) {
+    const engine::GameObject* c = character();
+    if (!doorway || !c) return walkTo(target, radius);
+    const glm::vec3 waist(0.0f, 1.0f, 0.0f);
+    const glm::vec3 at = c->transform().position();
+    const glm::vec3 front = positionOf(doorway);
+    static const uint32_t walls = engine::Layers::mask({"Default", "BigBuildings"});
+    const bool walled = engine::Physics::linecast(at + waist, target + waist, walls, engine::QueryTriggers::Ignore)
+                            .has_value();
+    const glm::vec2 toFront(front.x - at.x, front.z - at.z);
+    // Once in front of the way in, straight on: a door that opens as one comes up to it
+    // stands in the line until then.
+    if (glm::length(toFront) <= 2.0f) throughDoorway_ = true;
+    if (!walled || throughDoorway_) return walkTo(target, radius);
+    walkTo(front, 0.8f);
+    return false;
+}
+
 AutoPlayer::Stage AutoPlayer::driveToAuction() {
     if (gc()->EnterForBiddingBool) return Stage::Auction;
     if (missingRoute("the auction")) return Stage::Done;
@@ -278,7 +304,7 @@ AutoPlayer::Stage AutoPlayer::fetchItem() {
         return Stage::FetchItem;
     }
     // Walk right up to it: the character looks where it walks, and so does its pickup ray.
-    walkTo(positionOf(item), 0.6f);
+    walkThroughDoorway(positionOf(item), 0.6f);
     return Stage::FetchItem;
 }
 
@@ -315,7 +341,7 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
     // loading place only from outside it.
     glm::vec3 bed(0.0f);
     for (const auto& slot : holder->children()) bed += positionOf(slot.get()) / float(holder->childCount());
-    walkTo(holder->childCount() > 0 ? bed : positionOf(holder), 2.4f);
+    walkThroughDoorway(holder->childCount() > 0 ? bed : positionOf(holder), 2.4f);
     return Stage::CarryItem;
 }
 
@@ -336,8 +362,8 @@ bool AutoPlayer::walkUpToBoard(engine::GameObject* vehicle) {
         glm::vec3 away = doorAt - positionOf(vehicle);
         away.y = 0.0f;
         away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
-        if (walkTo(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
-    } else if (walkTo(doorAt, 0.5f)) {
+        if (walkThroughDoorway(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
+    } else if (walkThroughDoorway(doorAt, 0.5f)) {
         waitedAtDoor_ += engine::Time::unscaledDeltaTime();
         if (waitedAtDoor_ > 1.5f) {
             waitedAtDoor_ = 0.0f;
@@ -348,7 +374,17 @@ bool AutoPlayer::walkUpToBoard(engine::GameObject* vehicle) {
 }
 
 AutoPlayer::Stage AutoPlayer::boardTruck() {
-    if (gc()->inCar && drivenVehicle()) return Stage::DriveToShop;
+    if (gc()->inCar && drivenVehicle()) {
+        // Parked beside the garage's forecourt, nose to the street: out onto the street
+        // in front first, rather than a turn tighter than the truck can make.
+        const OV_Mission* m = OV_Mission::instance();
+        const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+        const engine::GameObject* street = layout ? layout->find("ExitHint") : nullptr;
+        if (street && glm::length(positionOf(street) - positionOf(drivenVehicle()->gameObject())) < 25.0f) {
+            leaveBy_ = positionOf(street);
+        }
+        return Stage::DriveToShop;
+    }
     walkUpToBoard(gc()->LastActivePlayerTruck.get());
     return Stage::BoardTruck;
 }
@@ -398,8 +434,10 @@ AutoPlayer::Stage AutoPlayer::walkToCounter() {
         }
     }
     engine::GameObject* keeper = zone && zone->ShopKeper ? zone->ShopKeper.get() : nullptr;
-    if (keeper) walkTo(positionOf(keeper), 1.5f);
-    else if (zone) walkTo(positionOf(zone->gameObject()), 0.8f);
+    // In by the shop's door, marked outside it: the truck's parking place is round the side.
+    const engine::GameObject* entrance = gc()->StorEnterPartical.get();
+    if (keeper) walkThroughDoorway(positionOf(keeper), 1.5f, entrance);
+    else if (zone) walkThroughDoorway(positionOf(zone->gameObject()), 0.8f, entrance);
     return Stage::WalkToCounter;
 }
 

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/media/Narrator.h"
 #include "game/bidding/PriceShare.h"
 #include "game/flow/OV_GameController.h"
 #include "game/items/MyStoreItem.h"
@@ -16,17 +15,14 @@
 #include "game/items/Store_Item.h"
 #include "game/items/StoreItemManager.h"
 #include "game/services/InstanceSlot.h"
+#include "game/services/Narration.h"
 
 namespace game {
 
 namespace {
 constexpr size_t kItemsPerMission = 5;
 
-void speakFemale(const std::string& line) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speakFemale();
-}
+void speakFemale(const std::string& line) { Narration::sayFemale(Narration::kGuide, line); }
 
 void setShown(const engine::ObjRef& o, bool shown) {
     if (o) o->setActive(shown);

@@ -33,6 +33,11 @@ const Level_Data* currentLevel(const std::vector<Level_Data>& levels) {
     }
     return &levels[static_cast<size_t>(i)];
 }
+// Closer than this to a spawn point, a parked vehicle stands on it.
+constexpr float kSamePlace = 3.0f;
+// Within this of the chosen vehicle's spawn point the character is left where it is.
+constexpr float kShortWalk = 20.0f;
+
 bool isPartOf(const engine::GameObject* o, const engine::GameObject* root) {
     for (; o; o = o->parent()) {
         if (o == root) return true;
@@ -97,24 +102,44 @@ void OV_GameController::ActivePlayer() {
     const Level_Data* level = currentLevel(levels);
     const size_t chosen = chosenPlayer();
     auto& rt = engine::Runtime::current();
-    // The chosen entry starts at the level's spawn point, with the character at its
-    // door; every other entry the player has unlocked stays where the scene parked it,
-    // so the trucks are there for the missions; the locked ones are not in the town.
+    // The chosen entry starts at the level's spawn point; every other entry the player
+    // has unlocked stays where the scene parked it, so the trucks are there for the
+    // missions; the locked ones are not in the town.
     for (size_t i = 0; i < players.size(); ++i) {
         engine::GameObject* p = players[i].get();
         if (!p || i == chosen) continue;
         if (!playerUnlocked(i)) rt.destroy(p);
     }
     engine::GameObject* start = chosen < players.size() ? players[chosen].get() : nullptr;
-    if (!start || !level || !level->SpawnPoint) return;
-    // Spawn points mark the ground; the vehicle keeps the height it stands at over the
+    const engine::GameObject* spawn = level ? level->SpawnPoint.get() : nullptr;
+    if (!start || !spawn) return;
+    const glm::vec3 spawnAt = spawn->transform().position();
+    // A vehicle of the player's parked on the spawn point (the mission truck has its own
+    // place there on the first level) takes the place the chosen one leaves.
+    engine::GameObject* displaced = nullptr;
+    for (const engine::ObjRef& entry : players) {
+        engine::GameObject* other = entry.get();
+        if (!other || other == start || other->isDestroyed()) continue;
+        const glm::vec3 d = other->transform().position() - spawnAt;
+        if (d.x * d.x + d.z * d.z <= kSamePlace * kSamePlace) displaced = other;
+    }
+    // Spawn points mark the ground; each vehicle keeps the height it stands at over the
     // ground, or it would start half sunk into the road.
     const float lift = heightAboveGround(*start);
-    SetPlayerPosition(start, level->SpawnPoint.get());
+    const float displacedLift = displaced ? heightAboveGround(*displaced) : 0.0f;
+    const glm::vec3 ground = start->transform().position() - glm::vec3(0.0f, lift, 0.0f);
+    const glm::quat facing = start->transform().rotation();
+    SetPlayerPosition(start, spawn);
     start->transform().setPosition(start->transform().position() + glm::vec3(0.0f, lift, 0.0f));
+    if (displaced) displaced->transform().setPositionAndRotation(ground + glm::vec3(0.0f, displacedLift, 0.0f), facing);
+    // The character starts within reach of it: where the scene put it when that is a
+    // short walk from the spawn point, at its door otherwise.
     const gclinks::BodyParts parts = gclinks::partsOf(start);
-    if (!parts.exits[0] || !TPSCharacter) return;
-    SetPlayerPosition(TPSCharacter.get(), parts.exits[0]);
+    engine::GameObject* character = TPSCharacter.get();
+    if (!parts.exits[0] || !character) return;
+    const glm::vec3 c = character->transform().position() - spawnAt;
+    if (c.x * c.x + c.z * c.z <= kShortWalk * kShortWalk) return;
+    SetPlayerPosition(character, parts.exits[0]);
     // The view starts behind the character, looking the way the vehicle points.
     if (auto* orbit = TpsCam ? TpsCam->getComponent<CameraRotate>() : nullptr) {
         const glm::vec3 ahead = parts.exits[0]->transform().forward();

@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/bidding/BidFormat.h"
@@ -12,6 +11,7 @@
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/Narration.h"
 
 // The controller's handlers of the auction-house panel and of the bidding screen, and
 // the clean-up after a lost auction.
@@ -20,11 +20,7 @@ namespace game {
 
 namespace {
 
-void speakFemale(const char* line) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speakFemale();
-}
+void speakFemale(const char* line) { Narration::sayFemale(Narration::kGuide, line); }
 
 }  // namespace
 

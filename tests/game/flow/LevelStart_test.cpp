@@ -123,7 +123,7 @@ TEST_P(ChosenVehicleTest, StartsAtTheSpawnPointWithOnlyOwnedVehiclesInTown) {
     EXPECT_NEAR(p.x, -50.0f, 1e-3f);
     EXPECT_NEAR(p.z, 30.0f, 1e-3f);
     EXPECT_NEAR(p.y, kRide, 1e-3f);
-    // The character starts at its door.
+    // The character, far from it, starts at its door.
     const GameObject* door =
         gc->players[static_cast<size_t>(c.starts)]->getComponent<game::TruckStatsVehicle>()->getOutPos.get();
     EXPECT_NEAR(glm::distance(character->transform().position(), door->transform().position()), 0.0f, 1e-3f);
@@ -142,6 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"ChoiceOfAVehicleSinceLocked", 2, {}, 0, {true, false, false, false}},
                       ChoiceCase{"ChoicePastTheList", 9, {1}, 0, {true, true, false, false}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.what); });
+
+TEST_F(LevelStartTest, AVehicleParkedOnTheSpawnPointTakesThePlaceTheChosenOneLeft) {
+    gc->players[0]->transform().setPosition({-50.0f, kRide, 30.0f});
+    startLevel(0, 2, {4});
+    EXPECT_NEAR(at(2).x, -50.0f, 1e-3f);
+    EXPECT_NEAR(at(2).z, 30.0f, 1e-3f);
+    EXPECT_NEAR(at(0).x, 20.0f, 1e-3f) << "the mission truck stands where the chosen car was parked";
+    EXPECT_NEAR(at(0).z, 0.0f, 1e-3f);
+    EXPECT_NEAR(at(0).y, kRide, 1e-3f);
+}
+
+TEST_F(LevelStartTest, ACharacterAShortWalkFromTheSpawnPointStaysWhereItIs) {
+    character->transform().setPosition({-44.0f, 0.0f, 36.0f});
+    startLevel(0, 0, {});
+    EXPECT_NEAR(at(0).x, -50.0f, 1e-3f);
+    EXPECT_EQ(character->transform().position(), glm::vec3(-44.0f, 0.0f, 36.0f));
+}
 
 TEST_F(LevelStartTest, OnlyTheLevelBeingPlayedKeepsItsContentAndItsCountdownAndObjective) {
     GameObject* first = gc->levels[0].LevelObject.get();

@@ -92,7 +92,8 @@ def _pointing_hand():
     """The hand that points at the Bid button (beside it, on its right) whenever the bid
     controls come up (OnEnableBtn on their parent shows it)."""
     from gameplay import hud
-    return hud.ui("Hand", [hud.at(hud.BOTTOM, (150, 70), (56, 56)), comp("Image", color=hud.GOLD, sprite="Rounded")],
+    return hud.ui("Hand", [hud.at(hud.BOTTOM, (160, hud.BID_ROW_Y), (56, 56)), comp("Image", color=hud.GOLD,
+                                                                                       sprite="Rounded")],
                   children=[hud.ui("Glyph", [hud.stretch(), hud.text_comp("\u21e6", 34, ink_on(hud.GOLD), "MiddleCenter",
                                                                            True)])])
 
@@ -107,16 +108,13 @@ def _with_pointing_hand(controls, path):
 def _second_auction_controls():
     from gameplay import hud
     target = "#/Auction"
-    return _with_pointing_hand(obj("BidControls", layer="UI", active=False,
-               components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
-               children=[
-                   hud.button("Decrease", "-", hud.BOTTOM, (-180, 150), (70, 56),
-                              [hud.call("BiddingManager.DecreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Increase", "+", hud.BOTTOM, (180, 150), (70, 56),
-                              [hud.call("BiddingManager.IncreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Bid", "BID", hud.BOTTOM, (0, 70), (220, 64),
-                              [hud.call("BiddingManager.BiddingByUser", target=target)], hud.GREEN, 28, key="B"),
-               ]), "#/Auction/BidControls")
+    controls = obj("BidControls", layer="UI", active=False,
+                   components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
+                   # Where the full auction's controls are, above the caption band.
+                   children=hud.bid_controls([hud.call("BiddingManager.BiddingByUser", target=target)],
+                                             decrease=[hud.call("BiddingManager.DecreaseBid", target=target)],
+                                             increase=[hud.call("BiddingManager.IncreaseBid", target=target)]))
+    return _with_pointing_hand(controls, "#/Auction/BidControls")
 
 
 def _second_auction_layout(ctx):

@@ -142,12 +142,16 @@ class Layout:
         self.park_blocks = [(4, 4), (5, 4), (4, 5), (5, 5)]
 
         # Where the player starts: on foot on the sidewalk outside the house gate, looking
-        # east along it (the follow camera stays on the sidewalk behind). The player vehicles (the selection list's order, entry 0 the
-        # mission truck) stand in a row in the house yard, noses to the gate.
+        # east along it (the follow camera stays on the sidewalk behind). The player
+        # vehicles (the selection list's order) stand in a row in the house yard, noses to
+        # the gate; the mission truck (entry 0), which a mission starts in wherever it
+        # is, waits across the avenue from the player in the eastbound lane, facing east
+        # with the open road ahead, so the first press of the throttle drives off.
         walk = 100.0 + ROAD / 2 + SIDEWALK / 2
         self.player_spawn = {"position": [hx - 7.0, 0.0, walk], "yaw": 90.0}
-        self.vehicle_spawns = [{"position": [hx - 14.5 + 4.2 * i, 0.0, hz - 6.0], "yaw": 180.0} for i in range(8)]
-        self.truck_spawn = self.vehicle_spawns[0]
+        self.truck_spawn = {"position": [hx - 9.0, 0.0, 100.0 - ROAD / 4], "yaw": 90.0}
+        self.vehicle_spawns = [self.truck_spawn] + [
+            {"position": [hx - 14.5 + 4.2 * i, 0.0, hz - 6.0], "yaw": 180.0} for i in range(1, 8)]
         # Free-roam vehicles wait on the park's south lawn.
         self.open_world_spawns = [{"position": [62.0 + 12.0 * i, 0.0, 66.0], "yaw": 180.0} for i in range(5)]
         self.helicopter_spawn = {"position": [128.0, 0.0, 64.0], "yaw": 270.0}
@@ -184,15 +188,13 @@ class Layout:
             {"position": [150.0 - ROAD / 4, 0.0, -25.0], "yaw": 180.0},
         ]
 
-        # Six levels: each one's spawn point (where the chosen player vehicle starts, so
-        # always a clear vehicle-sized place off the traffic lanes), objective, countdown
-        # and reward.
-        # The first is in the house yard between the row of vehicles and the gate, facing
-        # the gate, so whichever vehicle was chosen stands clear of the ones parked in the
-        # row and drives straight out; the second is west of the pawn shop's door, clear of
-        # the completion places there.
+        # Six levels: each one's spawn point (where the chosen player vehicle starts, with
+        # room ahead to drive off), objective, countdown and reward. The first is the
+        # mission truck's own place in the avenue (a vehicle chosen instead trades places
+        # with it); the second is west of the pawn shop's door, clear of the completion
+        # places there.
         spawns = [
-            {"position": [hx, 0.0, hz - 12.5], "yaw": 180.0},
+            self.truck_spawn,
             {"position": [sx - 13.0, 0.0, sz - 14.0], "yaw": 90.0},
             {"position": [px - 8.0, 0.0, pz - 8.0], "yaw": 270.0},
             {"position": [px + 8.0, 0.0, pz - 8.0], "yaw": 270.0},
