@@ -14,14 +14,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* serviceOfCurrentRun() {
-    Runtime* rt = Runtime::currentOrNull();
-    return rt ? &rt->service<T>() : nullptr;
-}
-}  // namespace
-
 void registerMediaTypes() {
     static bool done = false;
     if (done) return;
@@ -33,9 +25,9 @@ void registerMediaTypes() {
     r.addComponent<ParticleSystem>("ParticleSystem");
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");
-    r.addProcessWide<AudioListener>("AudioListener", serviceOfCurrentRun<AudioListener>);
-    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", serviceOfCurrentRun<AudioClipLibrary>);
-    r.addProcessWide<Narrator>("Narrator", serviceOfCurrentRun<Narrator>);
+    r.addProcessWide<AudioListener>("AudioListener", Runtime::serviceOfCurrentRun<AudioListener>);
+    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", Runtime::serviceOfCurrentRun<AudioClipLibrary>);
+    r.addProcessWide<Narrator>("Narrator", Runtime::serviceOfCurrentRun<Narrator>);
 }
 
 }  // namespace engine

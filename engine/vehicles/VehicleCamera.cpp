@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-float headingOf(const VehicleController& v) {
+float vehicleHeading(const VehicleController& v) {
     const glm::vec3 f = v.forward();
     return glm::degrees(std::atan2(f.x, f.z));
 }
@@ -32,7 +32,7 @@ void VehicleCamera::snap() {
     VehicleController* v = following();
     if (!v) return;
     last_ = v;
-    yaw_ = headingOf(*v);
+    yaw_ = vehicleHeading(*v);
     place(yaw_);
 }
 
@@ -51,7 +51,7 @@ void VehicleCamera::lateUpdate() {
         snap();
         return;
     }
-    const float want = headingOf(*v);
+    const float want = vehicleHeading(*v);
     const float share = rotationDamping > 0.0f ? 1.0f - std::exp(-Time::deltaTime() * rotationDamping) : 1.0f;
     yaw_ = wrap(yaw_ + wrap(want - yaw_) * share);
     place(yaw_);

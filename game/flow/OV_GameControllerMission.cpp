@@ -12,21 +12,12 @@
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/Narration.h"
 
 // The controller's handlers of the auction-house panel and of the bidding screen, and
 // the clean-up after a lost auction.
 
 namespace game {
-
-namespace {
-
-void speakFemale(const char* line) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speakFemale();
-}
-
-}  // namespace
 
 void OV_GameController::AuctionHouseTrueBtn() {
     SceneToggle::set(AuctionHouse, true);

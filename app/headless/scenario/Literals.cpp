@@ -76,7 +76,7 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-std::string written(const ScenarioToken& t) { return t.quoted ? quoted(t.text) : t.text; }
+std::string written(const ScenarioToken& t) { return t.quoted ? literals::quoted(t.text) : t.text; }
 
 std::string formatFloat(float f) {
     char buf[32];
@@ -90,7 +90,7 @@ std::string describe(const engine::Value& v) {
         std::string operator()(int32_t i) const { return std::to_string(i); }
         std::string operator()(float f) const { return formatFloat(f); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(const std::string& s) const { return quoted(s); }
+        std::string operator()(const std::string& s) const { return literals::quoted(s); }
         std::string operator()(const glm::vec2& a) const {
             return "(" + formatFloat(a.x) + ", " + formatFloat(a.y) + ")";
         }
