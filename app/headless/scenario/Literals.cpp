@@ -76,6 +76,8 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
+// Called qualified below: where <iomanip> is in sight, argument lookup would pick
+// std::quoted for a std::string.
 std::string written(const ScenarioToken& t) { return t.quoted ? literals::quoted(t.text) : t.text; }
 
 std::string formatFloat(float f) {
