@@ -3,6 +3,7 @@
 #include "app/headless/media/MediaCommands.h"
 #include "app/headless/online/OnlineCommands.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
+#include "app/headless/screen/ScreenCommands.h"
 #include "app/headless/world/WorldCommands.h"
 
 namespace frontend {
@@ -11,6 +12,7 @@ void installScenarioModules(ScenarioExtensions& extensions) {
     installOnlineCommands(extensions);
     installMediaCommands(extensions);
     installWorldCommands(extensions);
+    installScreenCommands(extensions);
 }
 
 }  // namespace frontend

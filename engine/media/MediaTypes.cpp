@@ -10,6 +10,7 @@
 #include "engine/media/Narrator.h"
 #include "engine/media/Outline.h"
 #include "engine/media/ParticleSystem.h"
+#include "engine/media/Spinner.h"
 #include "engine/media/UiAnimation.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void registerMediaTypes() {
     r.addComponent<ParticleSystem>("ParticleSystem");
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");
+    r.addComponent<Spinner>("Spinner");
     r.addProcessWide<AudioListener>("AudioListener", Runtime::serviceOfCurrentRun<AudioListener>);
     r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", Runtime::serviceOfCurrentRun<AudioClipLibrary>);
     r.addProcessWide<Narrator>("Narrator", Runtime::serviceOfCurrentRun<Narrator>);

@@ -27,6 +27,11 @@ void centredText(ImDrawList& list, ImFont* font, float px, glm::vec2 centre, ImU
     list.AddText(font, px, ImVec2(centre.x - size.x * 0.5f, centre.y - size.y * 0.5f), colour, text.c_str());
 }
 
+AdOverlay::Box windowBox(const AdScreen::Banner& b, glm::vec2 w) {
+    const glm::vec2 min = b.topLeft(w.y);
+    return {min, min + b.rect.size};
+}
+
 }  // namespace
 
 AdOverlay::Layout AdOverlay::layout(glm::vec2 w) {
@@ -44,10 +49,23 @@ AdOverlay::Layout AdOverlay::layout(glm::vec2 w) {
     return l;
 }
 
+std::vector<AdOverlay::Box> AdOverlay::bannerBoxes(glm::vec2 w) {
+    std::vector<Box> out;
+    for (const AdScreen::Banner& b : AdScreen::banners(w)) out.push_back(windowBox(b, w));
+    return out;
+}
+
 void AdOverlay::handle(std::vector<WindowEvent>& events, glm::vec2 window) {
     const auto ads = AdScreen::fullScreenAds();
     const auto dialogs = AdScreen::dialogs();
-    if (ads.empty() && dialogs.empty()) return;
+    if (ads.empty() && dialogs.empty()) {
+        const std::vector<Box> banners = bannerBoxes(window);
+        std::erase_if(events, [&banners](const WindowEvent& e) {
+            if (e.type != WindowEvent::Type::MouseButton || !e.down) return false;
+            return std::any_of(banners.begin(), banners.end(), [&e](const Box& b) { return b.contains(e.position); });
+        });
+        return;
+    }
     const Layout l = layout(window);
     for (const WindowEvent& e : events) {
         if (e.type != WindowEvent::Type::MouseButton || !e.down || e.key != KeyCode::Mouse0) continue;
@@ -71,12 +89,12 @@ void AdOverlay::handle(std::vector<WindowEvent>& events, glm::vec2 window) {
 void AdOverlay::draw(ImDrawList& list, const FontSet& fonts, glm::vec2 w) const {
     const float unit = std::max(w.y / 1080.0f, 0.4f);
     for (const AdScreen::Banner& b : AdScreen::banners(w)) {
-        // The networks lay out from the bottom-left; the window draws from the top-left.
-        const glm::vec2 min(b.rect.min.x, w.y - b.rect.max().y), max(b.rect.max().x, w.y - b.rect.min.y);
-        list.AddRectFilled(im(min), im(max), rgba(0.96f, 0.96f, 0.9f, 0.97f));
-        list.AddRect(im(min), im(max), rgba(0.55f, 0.55f, 0.5f), 0.0f, 0, 2.0f);
-        const float px = std::clamp((max.y - min.y) * 0.32f, 12.0f, 34.0f * unit);
-        centredText(list, fonts.bold, px, (min + max) * 0.5f, rgba(0.2f, 0.2f, 0.25f),
+        const Box box = windowBox(b, w);
+        // Opaque, as a network's view is: nothing of the game shows through it.
+        list.AddRectFilled(im(box.min), im(box.max), rgba(0.96f, 0.96f, 0.9f));
+        list.AddRect(im(box.min), im(box.max), rgba(0.55f, 0.55f, 0.5f), 0.0f, 0, 2.0f);
+        const float px = std::clamp((box.max.y - box.min.y) * 0.32f, 12.0f, 34.0f * unit);
+        centredText(list, fonts.bold, px, (box.min + box.max) * 0.5f, rgba(0.2f, 0.2f, 0.25f),
                     "Test ad · " + b.network + " " + b.format);
     }
     const Layout l = layout(w);

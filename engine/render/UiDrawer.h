@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/render/FontSet.h"
-#include "engine/render/UiFrame.h"
 #include "engine/render/UiInteraction.h"
+#include "engine/ui/UiFrame.h"
 
 struct ImDrawList;
 

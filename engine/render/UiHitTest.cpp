@@ -33,6 +33,10 @@ bool contains(const Rect& r, glm::vec2 p) {
 }
 
 std::optional<UiHit> hitTest(const UiFrame& frame, glm::vec2 windowPixel) {
+    for (const UiFrame::Cover& c : frame.covers) {
+        const glm::vec2 p = windowPixel;
+        if (p.x >= c.min.x && p.x < c.max.x && p.y >= c.min.y && p.y < c.max.y) return std::nullopt;
+    }
     for (auto it = frame.elements.rbegin(); it != frame.elements.rend(); ++it) {
         const UiElement& e = *it;
         if (!e.raycasts || !takesHits(*e.object)) continue;

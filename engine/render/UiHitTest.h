@@ -4,7 +4,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/UiFrame.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine {
 
@@ -20,7 +20,8 @@ struct UiHit {
 // an enabled picture that is a raycast target or an enabled control, unless a canvas
 // group above lets hits through. The topmost such object wins even when it is no
 // control (a panel over a button blocks the button); its click goes to the nearest
-// enabled control on it or above it.
+// enabled control on it or above it. A point under one of the frame's covers lands on
+// nothing.
 std::optional<UiHit> hitTest(const UiFrame& frame, glm::vec2 windowPixel);
 
 // Whether the point (layout units) lies in the rectangle, edges included.

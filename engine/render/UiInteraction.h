@@ -6,8 +6,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Ref.h"
-#include "engine/render/UiFrame.h"
 #include "engine/render/WindowEvent.h"
+#include "engine/ui/UiFrame.h"
 
 namespace engine {
 

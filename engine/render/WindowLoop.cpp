@@ -10,9 +10,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/render/AdOverlay.h"
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioDevice.h"
-#include "engine/render/AdOverlay.h"
 #include "engine/render/FrameOverlay.h"
 #include "engine/render/FramePacer.h"
 #include "engine/render/FrameStats.h"
@@ -22,11 +22,11 @@
 #include "engine/render/NotificationToasts.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiDrawer.h"
-#include "engine/render/UiFrame.h"
 #include "engine/render/UiInteraction.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/world/minimap/MinimapRoute.h"
 #include "engine/world/minimap/MinimapSystem.h"
 
@@ -77,7 +77,11 @@ struct WindowLoop::Parts {
     std::ostream* err = nullptr;
 
     UiFrame uiFrame() {
-        return UiFrame::collect(runtime.findObjectsOfType<Canvas>(), glm::vec2(window.size()));
+        const glm::vec2 size(window.size());
+        UiFrame frame = UiFrame::collect(runtime.findObjectsOfType<Canvas>(), size);
+        // A banner stand-in is opaque: what it hides cannot be clicked through it.
+        for (const AdOverlay::Box& b : AdOverlay::bannerBoxes(size)) frame.covers.push_back({b.min, b.max});
+        return frame;
     }
 };
 

@@ -40,7 +40,7 @@ Model house() {
 }
 
 // A storage unit of the auctions: the roll-up door is its own part so its stripes read
-// as slats.
+// as slats. The plate above the door carries the unit's number, which a scene puts on it.
 Model garage() {
     ModelBuilder b("Garage");
     b.box({0.0f, 1.75f, 0.0f}, {6.0f, 3.5f, 8.0f}, Color{0.75f, 0.73f, 0.68f, 1.0f}).painted().named("Walls");
@@ -48,7 +48,7 @@ Model garage() {
         .patterned(SurfacePattern::Stripes, {1.0f, 12.0f})
         .named("Door");
     b.box({0.0f, 3.62f, 0.0f}, {6.3f, 0.25f, 8.3f}, kDarkMetal);
-    b.box({0.0f, 3.15f, 4.06f}, {2.0f, 0.4f, 0.04f}, kYellow).glowing(dimmed(kYellow, 0.3f));
+    b.box({0.0f, 3.15f, 4.06f}, {2.0f, 0.6f, 0.04f}, kYellow).glowing(dimmed(kYellow, 0.3f)).named("Plate");
     return b.build();
 }
 

@@ -27,6 +27,28 @@ Model truck() {
     return b.build();
 }
 
+// The pickup: a crew cab and an open bed behind it, on the box truck's wheelbase; what
+// it carries shows in the bed.
+Model pickupTruck() {
+    ModelBuilder b("PickupTruck");
+    b.box({0.0f, 0.75f, 0.0f}, {2.1f, 0.3f, 6.9f}, kDarkMetal);
+    b.box({0.0f, 1.85f, 1.1f}, {2.3f, 1.9f, 2.0f}, kPaint).painted().named("Cab");
+    b.box({0.0f, 1.25f, 2.85f}, {2.3f, 0.7f, 1.5f}, kPaint).painted().named("Cab");
+    b.box({0.0f, 2.3f, 2.11f}, {2.0f, 0.75f, 0.04f}, kGlass);
+    b.box({0.0f, 2.3f, 1.1f}, {2.32f, 0.6f, 1.7f}, kGlass);
+    b.box({0.0f, 2.3f, 0.09f}, {1.8f, 0.55f, 0.04f}, kGlass);
+    b.box({0.0f, 1.05f, -1.65f}, {2.3f, 0.2f, 3.5f}, kDarkMetal).named("BedFloor");
+    b.box({1.1f, 1.45f, -1.65f}, {0.1f, 0.6f, 3.5f}, kPaint).painted().named("BedSideL").mirrored();
+    b.box({0.0f, 1.45f, -3.35f}, {2.3f, 0.6f, 0.1f}, kPaint).painted().named("Tailgate");
+    b.box({0.0f, 0.80f, 3.65f}, {2.4f, 0.3f, 0.2f}, kChrome);
+    b.box({0.0f, 0.80f, -3.45f}, {2.4f, 0.25f, 0.15f}, kChrome);
+    b.box({0.80f, 1.35f, 3.61f}, {0.40f, 0.20f, 0.04f}, kHeadlight).glowing(kHeadlight).mirrored();
+    b.box({0.95f, 1.45f, -3.41f}, {0.30f, 0.20f, 0.04f}, kTaillight).glowing(dimmed(kTaillight, 0.5f)).mirrored();
+    b.wheel("WheelFrontL", {1.05f, 0.5f, 2.5f}, 1.0f, 0.4f, kTyre).wheel("WheelFrontR", {-1.05f, 0.5f, 2.5f}, 1.0f, 0.4f, kTyre);
+    b.wheel("WheelRearL", {1.05f, 0.5f, -2.1f}, 1.0f, 0.4f, kTyre).wheel("WheelRearR", {-1.05f, 0.5f, -2.1f}, 1.0f, 0.4f, kTyre);
+    return b.build();
+}
+
 Model car() {
     ModelBuilder b("Car");
     b.box({0.0f, 0.58f, 0.0f}, {1.8f, 0.56f, 4.3f}, kPaint).painted().named("Body");
@@ -153,6 +175,7 @@ Model wheel() {
 
 void addVehicles(std::vector<Model>& out) {
     out.push_back(truck());
+    out.push_back(pickupTruck());
     out.push_back(car());
     out.push_back(tank());
     out.push_back(tankHull());

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
+#include "engine/scene3d/BlockText.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/LineRenderer.h"
@@ -17,6 +18,7 @@ void registerScene3dTypes() {
     done = true;
     Registry& r = Registry::instance();
     r.addComponent<MeshRenderer>("MeshRenderer");
+    r.addComponent<BlockText>("BlockText");
     r.addComponent<Camera>("Camera");
     r.addComponent<Light>("Light");
     r.addComponent<LineRenderer>("LineRenderer");

@@ -6,11 +6,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
 
@@ -24,6 +26,8 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
+    r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.addComponent<ModalPanels>("ModalPanels");
     ComponentType& button = r.addComponent<Button>("Button");
     addEventField(button, "onClick", &Button::onClick);
     addEventField(button, "onPointerDown", &Button::onPointerDown);

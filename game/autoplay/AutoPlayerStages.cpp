@@ -362,6 +362,10 @@ AutoPlayer::Stage AutoPlayer::walkToCounter() {
     if (panelShown(gc()->Game_Elements.ItemStorePanel) || panelShown(gc()->Game_Elements.ItemStorePanelOnline)) {
         return Stage::Sell;
     }
+    // The timed sale starts first, from wherever the player stands: an open counter keeps
+    // the online button away, and leaving the counter takes its own button away until
+    // the next walk-up.
+    if (!soldOnline_) return Stage::Sell;
     StoreEnterZone* zone = StoreEnterZone::Instance();
     Item_Collector* collector = Item_Collector::instance();
     if (pressCooldown_ <= 0.0f) {
@@ -384,10 +388,12 @@ AutoPlayer::Stage AutoPlayer::sell() {
     StoreItemManager* shop = StoreItemManager::instance();
     if (!shop || pressCooldown_ > 0.0f) return Stage::Sell;
     pressCooldown_ = kPressGap;
+    const engine::ObjRef& counter = gc()->Game_Elements.ItemStorePanel;
+    const engine::ObjRef& online = gc()->Game_Elements.ItemStorePanelOnline;
     // One item goes on the timed online sale, the rest over the counter.
     if (!soldOnline_) {
-        if (!panelShown(gc()->Game_Elements.ItemStorePanelOnline)) {
-            click(gc()->OnlineSellBtn.get());
+        if (!panelShown(online)) {
+            if (!clickClose(counter)) click(gc()->OnlineSellBtn.get());
             return Stage::Sell;
         }
         for (const engine::Ref<Store_Item>& entry : shop->ItemsScriptOnline) {
@@ -399,15 +405,21 @@ AutoPlayer::Stage AutoPlayer::sell() {
         }
         return Stage::Sell;
     }
-    if (!panelShown(gc()->Game_Elements.ItemStorePanel)) {
-        clickBoundTo("OV_GameController.SellStoreOpenBtn");
+    bool counterLeft = false;
+    for (const engine::Ref<MyStoreItem>& entry : shop->AllItemsScript) {
+        counterLeft |= entry && entry->gameObject()->activeSelf();
+    }
+    if (counterLeft) {
+        if (clickClose(online)) return Stage::Sell;
+        if (!panelShown(counter)) return Stage::WalkToCounter;
+        for (size_t i = 0; i < shop->AllItemsScript.size() && i < shop->SellButtons.size(); ++i) {
+            const engine::Ref<MyStoreItem>& entry = shop->AllItemsScript[i];
+            if (entry && shown(entry->gameObject()) && click(shop->SellButtons[i].get())) return Stage::Sell;
+        }
         return Stage::Sell;
     }
-    for (size_t i = 0; i < shop->AllItemsScript.size() && i < shop->SellButtons.size(); ++i) {
-        const engine::Ref<MyStoreItem>& entry = shop->AllItemsScript[i];
-        if (entry && shown(entry->gameObject()) && click(shop->SellButtons[i].get())) return Stage::Sell;
-    }
-    // Nothing left at the counter: the online sale finishes by itself and completes the level.
+    // Only the timed sale is left: it runs while its panel is up and completes the level.
+    if (!clickClose(counter) && !panelShown(online)) click(gc()->OnlineSellBtn.get());
     return Stage::Sell;
 }
 

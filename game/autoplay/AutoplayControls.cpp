@@ -1,5 +1,7 @@
 #include "game/autoplay/AutoplayControls.h"
 
+#include <variant>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -31,6 +33,20 @@ bool clickBoundOnlyTo(std::string_view method) {
     for (engine::Button* b : engine::Runtime::current().findObjectsOfType<engine::Button>()) {
         const auto& bindings = b->onClick.persistent;
         if (shown(b->gameObject()) && bindings.size() == 1 && bindings.front().method == method && click(b)) return true;
+    }
+    return false;
+}
+
+bool clickClose(const engine::GameObject* panel) {
+    if (!shown(panel)) return false;
+    for (engine::Button* b : engine::Runtime::current().findObjectsOfType<engine::Button>()) {
+        if (!shown(b->gameObject())) continue;
+        for (const engine::Binding& binding : b->onClick.persistent) {
+            const bool* on = std::get_if<bool>(&binding.arg);
+            if (binding.target.get() == panel && binding.method == "GameObject.SetActive" && on && !*on) {
+                return click(b);
+            }
+        }
     }
     return false;
 }

@@ -24,6 +24,9 @@ bool clickBoundTo(std::string_view method);
 // Like clickBoundTo, but only a button whose click does nothing else: the "later" of a
 // pop-up rather than its "rate now", which also opens a page.
 bool clickBoundOnlyTo(std::string_view method);
+// A shown, usable button that takes the shown `panel` down (its click hides the panel,
+// as a back or close control does), clicked.
+bool clickClose(const engine::GameObject* panel);
 bool shown(const engine::GameObject* object);
 
 void holdAxes(float vertical, float horizontal);

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
@@ -22,6 +23,7 @@ inline void buildLab() {
     GameObject* canvas = GameObject::create("Canvas");
     GameObject* label = GameObject::create("Label", canvas);
     label->addComponent<engine::Text>()->text = "<b>Hello</b>";
+    label->addComponent<engine::RectTransform>()->anchoredPosition = {12.0f, -34.0f};
 
     GameObject* play = GameObject::create("Play", canvas);
     auto* playButton = play->addComponent<engine::Button>();

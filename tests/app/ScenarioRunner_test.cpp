@@ -169,6 +169,15 @@ TEST_F(ScenarioRunnerTest, FieldPathsWalkRecordsListsReferencesAndProperties) {
         {"expect field Image.fillAmount == 0.25", 0, ""},
         {"expect field OV_SaveData.Coins == 0\nexpect field OV_SaveData.CurrentLevel == 1", 0, ""},
         {"expect field ScnProbe.frames == 1", 0, ""},
+        // On from a component to another on its object, and into a vector's coordinates.
+        {"expect field ScnProbe.caption.RectTransform.anchoredPosition.y == -34", 0, ""},
+        {"set ScnProbe.caption.RectTransform.anchoredPosition.x 5\n"
+         "expect field ScnProbe.caption.RectTransform.anchoredPosition.x == 5",
+         0, ""},
+        {"expect field ScnProbe.spot.z == 3", 0, ""},
+        {"expect field ScnProbe.caption.Image.fillAmount == 0", 2, "1: no Image on the object of ScnProbe.caption"},
+        {"expect field ScnProbe.spot.w == 0", 2,
+         "1: ScnProbe.spot is a vec3; name one of its coordinates xyz after it"},
         {"expect field ScnProbe.count == 1", 1, "1: expected field ScnProbe.count == 1, got 0"},
         {"expect field ScnProbe.mode == \"Busy\"", 1, "1: expected field ScnProbe.mode == \"Busy\", got Idle (0)"},
         {"expect field ScnProbe.label != \"idle\"", 1, "1: expected field ScnProbe.label != \"idle\", got \"idle\""},

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/platform/ads/AdSimulation.h"
+#include "engine/platform/ads/MaxSdk.h"
 #include "engine/render/AdOverlay.h"
 
 using namespace engine;
@@ -13,11 +14,11 @@ protected:
     const glm::vec2 window{1280.0f, 720.0f};
     AdOverlay overlay;
 
-    static WindowEvent click(glm::vec2 at) {
+    static WindowEvent click(glm::vec2 at, bool down = true) {
         WindowEvent e;
         e.type = WindowEvent::Type::MouseButton;
         e.key = KeyCode::Mouse0;
-        e.down = true;
+        e.down = down;
         e.position = at;
         return e;
     }
@@ -67,4 +68,23 @@ TEST_F(AdOverlayTest, TheConsentDialogTakesEitherAnswer) {
         EXPECT_EQ(*answer, agree);
         EXPECT_TRUE(rt.service<AdSimulation>().dialogs().empty());
     }
+}
+
+// A medium rectangle at the bottom-right: a press on it is the ad's, a press beside it
+// the game's; a release on it still reaches the game, so a press begun elsewhere ends.
+TEST_F(AdOverlayTest, ABannerTakesThePressesThatLandOnIt) {
+    MaxSdk& max = rt.service<MaxSdk>();
+    max.createView(AdFormat::MRec, "mrec", AdPosition::BottomRight);
+    max.showView(AdFormat::MRec, "mrec");
+    for (int i = 0; i < 60; ++i) rt.tick(1.0f / 60.0f);
+    const auto boxes = AdOverlay::bannerBoxes(window);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].min, glm::vec2(980.0f, 470.0f));
+    EXPECT_EQ(boxes[0].max, glm::vec2(1280.0f, 720.0f));
+
+    std::vector<WindowEvent> events{click({1000.0f, 600.0f}), click({960.0f, 600.0f}), click({1000.0f, 600.0f}, false)};
+    overlay.handle(events, window);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].position.x, 960.0f);
+    EXPECT_FALSE(events[1].down);
 }

@@ -13,7 +13,7 @@ using namespace engine;
 TEST(ModelLibrary, HasEveryModelTheGameShows) {
     const ModelLibrary& lib = ModelLibrary::instance();
     for (const char* name : {"Character", "Pedestrian", "PedestrianFemale", "Guard", "Auctioneer", "Dog", "Penguin",
-                             "Truck", "Car", "Tank", "TankHull", "TankTurret", "QuadBike", "Motorbike", "Helicopter",
+                             "Truck", "PickupTruck", "Car", "Tank", "TankHull", "TankTurret", "QuadBike", "Motorbike", "Helicopter",
                              "HelicopterRotor", "Hoverboard", "Building", "House", "Garage", "PawnShop", "Tree", "LampPost",
                              "RouteArrow", "Crate"}) {
         EXPECT_NE(lib.find(name), nullptr) << name;

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "RenderFixture.h"
-#include "engine/render/UiFrame.h"
 #include "engine/render/WindowEvent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrame.h"
 
 namespace rendertest {
 

@@ -2,10 +2,10 @@
 #include <glm/geometric.hpp>
 
 #include "UiFixture.h"
-#include "engine/render/CanvasScaler.h"
 #include "engine/render/UiHitTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 
 using namespace engine;
 
@@ -129,4 +129,12 @@ TEST_F(UiFrameTest, PointerLandsOnTheTopmostTargetAndClicksItsControl) {
     const auto through = hitTest(again, at(350, 150));
     ASSERT_TRUE(through.has_value());
     EXPECT_EQ(through->control, b) << "a group that lets hits through uncovers the button";
+
+    // Something drawn over every canvas (an ad) covers the button: clicks there land
+    // nowhere, right next to it they still reach the button.
+    UiFrame covered = frame();
+    const glm::vec2 p = at(120, 120);
+    covered.covers.push_back({p - glm::vec2(5.0f), p + glm::vec2(5.0f)});
+    EXPECT_FALSE(hitTest(covered, p).has_value());
+    ASSERT_TRUE(hitTest(covered, p + glm::vec2(10.0f, 0.0f)).has_value());
 }

@@ -36,6 +36,31 @@ const ComponentType* registeredTypeOf(const engine::Component& c) {
     return nullptr;
 }
 
+const ComponentType* componentTypeNamed(const std::string& name) {
+    const ComponentType* t = engine::Registry::instance().find(name);
+    return t && t->isComponent() ? t : nullptr;
+}
+
+// The first component of `type` on the object that carries `c`.
+engine::Component* siblingOf(const engine::Component& c, const ComponentType& type) {
+    const engine::GameObject* o = c.gameObject();
+    if (!o) return nullptr;
+    for (const auto& other : o->components()) {
+        if (other && !other->isDestroyed() && type.isInstance(other.get())) return other.get();
+    }
+    return nullptr;
+}
+
+// How many coordinates a vector value has, 0 for anything else.
+int axesOf(const TypeDesc& t) {
+    switch (t.kind) {
+        case TypeDesc::Kind::Vec2: return 2;
+        case TypeDesc::Kind::Vec3: return 3;
+        case TypeDesc::Kind::Color: return 4;
+        default: return 0;
+    }
+}
+
 std::string memberList(const std::vector<FieldInfo>& fields, const ComponentType* type) {
     std::string out;
     for (const FieldInfo& f : fields) out += (out.empty() ? "" : ", ") + f.name;
@@ -110,6 +135,17 @@ FieldResolver::Place FieldResolver::walk(const FieldPath& path, bool lastIsOpera
             return p;
         }
         if (!f) {
+            // A component leads on to another registered component on its object.
+            if (const ComponentType* other = componentTypeNamed(m.name); other && p.type && p.type->isComponent()) {
+                if (!m.indices.empty()) throw ScriptError(p.where + "." + m.name + " is a component, not a list");
+                engine::Component* c = siblingOf(*static_cast<engine::Component*>(p.owner), *other);
+                if (!c) throw UnresolvedTarget("no " + m.name + " on the object of " + p.where);
+                p.owner = c;
+                p.fields = &other->desc.fields;
+                p.type = other;
+                p.where += "." + m.name;
+                continue;
+            }
             throw ScriptError(p.where + " has no field \"" + m.name + "\" (it has " + memberList(*p.fields, p.type) +
                               ")");
         }
@@ -147,6 +183,19 @@ FieldResolver::Place FieldResolver::walk(const FieldPath& path, bool lastIsOpera
                 p.fields = &t->fields;
                 p.type = nullptr;
                 continue;
+            }
+            // A vector's coordinate, as the last member: "anchoredPosition.y".
+            if (const int axes = axesOf(*t); axes > 0 && i + 2 == path.members.size()) {
+                const FieldPath::Member& axis = path.members[i + 1];
+                const size_t k = std::string_view("xyzw").find(axis.name);
+                const bool known = axis.name.size() == 1 && k != std::string_view::npos && k < size_t(axes);
+                if (!known || !axis.indices.empty()) {
+                    throw ScriptError(p.where + " is " + kindName(*t) + "; name one of its coordinates " +
+                                      std::string("xyzw").substr(0, axes) + " after it");
+                }
+                p.field = Field{p.where + "." + axis.name, &engine::typeDescOf<float>(),
+                                static_cast<float*>(address) + k, nullptr, nullptr};
+                return p;
             }
             if (!t->read) throw ScriptError(p.where + " is " + kindName(*t) + "; it has no members");
             value = t->read(address);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/headless/scenario/ScriptError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -59,6 +60,16 @@ engine::Value value(const ScenarioToken& t) {
     if (auto i = int32(t.text)) return *i;
     if (auto n = number(t.text)) return static_cast<float>(*n);
     return {};
+}
+
+engine::AdNetwork adNetwork(const ScenarioToken& t) {
+    if (auto n = engine::adNetworkFromWord(t.text)) return *n;
+    throw ScriptError("unknown ad network " + written(t) + " (expected admob or max)");
+}
+
+engine::AdFormat adFormat(const ScenarioToken& t) {
+    if (auto f = engine::adFormatFromWord(t.text)) return *f;
+    throw ScriptError("unknown ad format " + written(t));
 }
 
 std::string quoted(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/ads/AdSimulation.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ std::vector<AdScreen::Banner> AdScreen::banners(glm::vec2 screen) {
     std::vector<Banner> out;
     AdSimulation* sim = simulation();
     if (!sim) return out;
-    const float point = std::max(1.0f, screen.y / 360.0f);
+    const float point = CanvasScaler(kReferenceScreen, screen).scale();
     for (const BannerSlot& s : sim->banners()) {
         if (!s.loaded || !s.visible) continue;
         glm::vec2 size = adSizeDp(s.format, s.fullWidth) * point;

@@ -33,6 +33,9 @@ public:
         std::string format;   // "banner", "mrec"
         std::string adUnit;
         Rect rect;            // screen pixels, origin at the bottom-left corner
+
+        // The corner nearest the screen's top-left, counted from there (as a window draws).
+        glm::vec2 topLeft(float screenHeight) const { return {rect.min.x, screenHeight - rect.max().y}; }
     };
     struct Dialog {
         uint64_t id = 0;
@@ -41,10 +44,13 @@ public:
     };
 
     static std::vector<FullScreenAd> fullScreenAds();
-    // The visible, loaded views laid out on a screen of `screenPixels`. One point of the
-    // networks' sizes is a 360th of the screen height (a phone held sideways), at least
-    // one pixel.
+    // The visible, loaded views laid out on a screen of `screenPixels`, each in the
+    // corner or edge its position names. One point of the networks' sizes is a pixel of
+    // a 1280×720 screen and grows and shrinks with the window as the UI canvas does, so
+    // an ad keeps the share of the screen the HUD leaves free for it at any size.
     static std::vector<Banner> banners(glm::vec2 screenPixels);
+    // The screen the point sizes are given for.
+    static constexpr glm::vec2 kReferenceScreen{1280.0f, 720.0f};
     static std::vector<Dialog> dialogs();
 
     static void close(uint64_t adId);

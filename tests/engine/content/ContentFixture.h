@@ -22,10 +22,10 @@ namespace contenttest {
 
 inline bool near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
 
-// The checked-in fixture files: tests/content/engine/{scenes,templates}.
-inline std::filesystem::path fixtureRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content" / "engine";
-}
+// The checked-in fixture files: tests/content/engine/{scenes,templates}. The build names
+// the folder: __FILE__ may be relative (compiler caches rewrite paths), and then it
+// would depend on where the test runs from.
+inline std::filesystem::path fixtureRoot() { return std::filesystem::path(GT_TEST_CONTENT_DIR) / "engine"; }
 
 // A run whose loader reads a scratch folder first (for files a test writes) and then
 // the fixture files, with an empty active scene and the device log captured.

@@ -4,6 +4,7 @@
 #include "engine/vehicles/FlightFuel.h"
 #include "engine/vehicles/FuelPickup.h"
 #include "engine/vehicles/HelicopterController.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/vehicles/HelicopterRotor.h"
 
 using namespace engine;
@@ -90,13 +91,22 @@ TEST_F(VehicleTest, HelicopterLiftsOffFliesWhereTheStickPointsAndLevelsItself) {
     road(2000.0f, 400.0f);
     HelicopterController* h = helicopter({0, 0, 0});
     auto* rotor = GameObject::create("Rotor", h->gameObject())->addComponent<HelicopterRotor>();
+    auto* disc = GameObject::create("Disc", rotor->gameObject())->addComponent<MeshRenderer>();
+    disc->color = {0.2f, 0.2f, 0.2f, 0.9f};
+    rotor->blur = disc;
     steps(10);
     EXPECT_TRUE(h->isOnGround());
+    EXPECT_EQ(disc->color.a, 0.0f) << "no blur with the engine off";
     h->setThrottle(1.0f);
     seconds(5.0f);
     EXPECT_FALSE(h->isOnGround());
     EXPECT_GT(h->effectiveHeight(), 5.0f);
     EXPECT_NE(rotor->transform().localRotation(), glm::quat(1, 0, 0, 0)) << "the rotor turns with the engine";
+    EXPECT_NEAR(disc->color.a, rotor->blurOpacity * h->enginePower(), 1e-4f) << "the blur follows the power";
+    EXPECT_GT(disc->color.a, 0.2f);
+    rotor->setEnabled(false);
+    EXPECT_EQ(disc->color.a, 0.0f) << "a stopped rotor shows its blades";
+    rotor->setEnabled(true);
 
     h->setThrottle(1.0f / h->liftAtFullPower);  // hover power
     seconds(4.0f);

@@ -29,3 +29,19 @@ def comp(type_name, **fields):
 
 def mesh(**fields):
     return comp("MeshRenderer", **fields)
+
+
+LIGHT_INK = "#F4F4F4"
+DARK_INK = "#10161F"
+
+
+def ink_on(colour):
+    """The caption colour that reads on a picture of `colour` ("#RRGGBB[AA]"): light ink,
+    unless the paint is so light that light ink falls below a 3:1 contrast (gold, yellow),
+    then dark ink."""
+    def linear(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(int(colour[i:i + 2], 16)) for i in (1, 3, 5))
+    luminance = 0.2126 * r + 0.7152 * g + 0.0722 * b
+    return DARK_INK if (1.05 / (luminance + 0.05)) < 3.0 else LIGHT_INK

@@ -23,7 +23,7 @@ In finish(), the pets' throw buttons and name banner go onto the HUD's on-foot c
 the character's pet lists are wired, and the HUD's TAKE PET button adopts the wandering
 pet in reach. The house gate's guard (Security) is on the gate the town writes.
 """
-from gameplay.build import comp, mesh, obj
+from gameplay.build import comp, ink_on, mesh, obj
 from gameplay.registered import comp_if, has
 
 CHARACTER = "/Player"
@@ -161,11 +161,15 @@ def _pet_controls():
     from gameplay import hud
     buttons = []
     for i, name in enumerate(PET_NAMES):
+        # The throws left sit in a badge astride the button's top edge, as the driving
+        # HUD's boost counts do.
+        badge = hud.rect((1, 1), (1, 1), (-4, 14), (46, 28), (1, 1))
         buttons.append(hud.button(f"ThrowBall {i + 1}", "THROW", hud.BOTTOM_RIGHT, (-330, 320), (150, 56),
                                   [hud.call("dogController.ballThrowing", target=f"/Pets/{PET_MODELS[i]}")],
-                                  hud.GOLD, 22, active=i == 0, key="B", children=[
-                                      hud.label("Count", "02", hud.TOP_RIGHT, (-10, 6), (60, 30), 20, hud.INK,
-                                                bold=True),
+                                  hud.BLUE, 22, active=i == 0, key="B", children=[
+                                      hud.ui("Badge", [badge, comp("Image", color=hud.GOLD, sprite="Rounded")]),
+                                      hud.ui("Count", [badge, hud.text_comp("02", 16, ink_on(hud.GOLD),
+                                                                            "MiddleCenter", True)]),
                                       hud.ui("Wait", [hud.stretch(), comp("Image", color="#000000A0")], active=False)]))
     banner = hud.ui("PetName", [hud.at(hud.TOP, (0, -150), (420, 70)), comp("Image", color=hud.DARK, sprite="Rounded")],
                     children=[hud.label("Name", "", hud.CENTRE, (0, 0), (400, 60), 34, hud.GOLD, bold=True)],

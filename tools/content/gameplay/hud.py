@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, obj
+from gameplay.build import comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -97,7 +97,7 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=24, activ
     fields = {"onClick": clicks}
     if key:
         fields["keyHint"] = key
-    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, INK, "MiddleCenter", True)])
+    caption_obj = ui("Caption", [stretch(), text_comp(caption, font, ink_on(colour), "MiddleCenter", True)])
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
               children=[caption_obj] + (children or []), active=active)
 
@@ -123,6 +123,10 @@ def bar(name, anchor, pos, size, colour, fill=1.0):
 # ---------------------------------------------------------------- the canvases
 
 TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
+
+# The top banners own the strip above this line; the HUD's top bar runs just below it.
+BANNER_STRIP = 56
+BAR_Y = -BANNER_STRIP - 22  # centre of a top-bar item
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
@@ -138,24 +142,26 @@ def hud():
     """What is on screen in every body."""
     h = C + "/Hud"
     return group("Hud", [
-        ui("TopBar", [rect((0, 1), (1, 1), (0, 0), (0, 56), (0.5, 1)), comp("Image", color="#00000080")]),
-        # The top bar, left to right.
-        label("userName1", "PLAYER", TOP_LEFT, (215, -28), (180, 40), 22, INK, "MiddleLeft", True),
-        label("AuctionCount", "00 / 100", TOP_LEFT, (390, -28), (120, 40), 22, GOLD, "MiddleCenter", True),
-        label("timeText", "", TOP_LEFT, (870, -28), (140, 40), 18, INK),
-        label("dateText", "", TOP_LEFT, (995, -28), (110, 40), 18, INK),
-        label("CashCaption", "$", TOP_LEFT, (1050, -28), (20, 40), 22, GOLD, "MiddleRight", True),
-        balance("Cash", (1100, -28), GOLD, True),
-        label("GemsCaption", "GEMS", TOP_LEFT, (1165, -28), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
-        balance("Gems", (1238, -28), "#7FDBFF", False),
+        # The top bar sits right under the banner strip (y < 56), which belongs to the ads.
+        ui("TopBar", [rect((0, 1), (1, 1), (0, -BANNER_STRIP), (0, 44), (0.5, 1)), comp("Image", color="#00000080")]),
+        # The top bar, left to right; its middle is the mission module's auction clock.
+        label("userName1", "PLAYER", TOP_LEFT, (110, BAR_Y), (180, 40), 22, INK, "MiddleLeft", True),
+        label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
+        label("timeText", "", TOP_LEFT, (870, BAR_Y), (140, 40), 18, INK),
+        label("dateText", "", TOP_LEFT, (995, BAR_Y), (110, 40), 18, INK),
+        label("CashCaption", "$", TOP_LEFT, (1050, BAR_Y), (20, 40), 22, GOLD, "MiddleRight", True),
+        balance("Cash", (1100, BAR_Y), GOLD, True),
+        label("GemsCaption", "GEMS", TOP_LEFT, (1165, BAR_Y), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
+        balance("Gems", (1238, BAR_Y), "#7FDBFF", False),
         # Just under the top bar: the bidding screen's rows start right below it.
-        ui("Timer", [at(TOP, (0, -86), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+        ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
            children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
-        button("PauseBtn", "PAUSE", TOP_LEFT, (60, -28), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
-        button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -90), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
-        button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -150), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
+        # Under the bar rather than in it: its key chip stands out above its top edge.
+        button("PauseBtn", "PAUSE", TOP_LEFT, (60, -128), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
+        button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -140), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
+        button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -200), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
                active=False, key="U"),
-        ui("ObjectiveParent", [at(TOP, (0, -160), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        ui("ObjectiveParent", [at(TOP, (0, -210), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("ObjectiveText", [stretch(), text_comp("", 24, GOLD, "MiddleCenter", True)])]),
         ui("InstructionPanel", [at(LEFT, (190, 80), (340, 170)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[
@@ -190,8 +196,8 @@ def hud():
                bar("FuelImage", LEFT, (360, -20), (70, 18), "#F0A020"),
            ]),
         button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False),
-        label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -200), (130, 36), 20, GOLD, bold=True),
-        label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -70), (140, 36), 24, "#FF5050", bold=True, active=False),
+        label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -250), (130, 36), 20, GOLD, bold=True),
+        label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -120), (140, 36), 24, "#FF5050", bold=True, active=False),
         ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("Text", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
     ])
@@ -377,16 +383,16 @@ def auction_house():
 def bidding_panel():
     """The bidding screen: the auction manager shows and hides each of its parts, and
     the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
-    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -150), (220, 40), 24, INK, bold=True, active=False)
+    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -200), (220, 40), 24, INK, bold=True, active=False)
            for i in range(3)]
     return ui("Bidding", [stretch()], children=[
-        ui("npcBidTextBG", [at(TOP, (0, -150), (960, 60)), comp("Image", color=DARK, sprite="Rounded")], active=False),
+        ui("npcBidTextBG", [at(TOP, (0, -200), (960, 60)), comp("Image", color=DARK, sprite="Rounded")], active=False),
         *npc,
-        ui("highestBidTextParent", [at(TOP, (0, -230), (420, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        ui("highestBidTextParent", [at(TOP, (0, -265), (420, 60)), comp("Image", color=DARK, sprite="Rounded")],
            children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
-        label("currentBidderIndex", "", TOP, (0, -290), (400, 36), 20, INK),
+        label("currentBidderIndex", "", TOP, (0, -318), (400, 36), 20, INK),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
-        ui("timerContainer", [at(TOP, (0, -340), (420, 40)), comp("Image", color=DARK, sprite="Rounded")], children=[
+        ui("timerContainer", [at(TOP, (0, -362), (420, 40)), comp("Image", color=DARK, sprite="Rounded")], children=[
             ui("SlidertimerBar", [rect((0, 0), (1, 1), (0, 0), (-10, -10)), comp("Slider", minValue=0, maxValue=1)]),
             label("timerText", "", CENTRE, (0, 0), (120, 36), 20, INK, bold=True)], active=False),
         ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False, children=[
@@ -395,7 +401,7 @@ def bidding_panel():
             button("Bid", "BID", BOTTOM, (0, 70), (220, 64), [gc("BiddingByUserTps")], GREEN, 28, key="B"),
         ]),
         label("bidInfoText", "$0", BOTTOM, (0, 150), (260, 40), 24, GOLD, bold=True, active=False),
-        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, 0), (640, 40), 24, "#FF5050",
+        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, -45), (640, 40), 24, "#FF5050",
               bold=True, active=False),
     ])
 
@@ -440,7 +446,7 @@ def panels(own_auction=True):
                       "HeliRepairOnAdd"),
         *([auction_house()] if own_auction else []), bidding_panel(), win_panel(), loss_panel(),
         ui("TransitionPanel", [stretch(), comp("Image", color="#000000")], active=False),
-        button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -90), (140, 50), [gc("SkipCutScene")], GREY, 22,
+        button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -140), (140, 50), [gc("SkipCutScene")], GREY, 22,
                active=False, key="Space"),
         loading_screen(),
     ])
@@ -460,10 +466,12 @@ def canvas(own_auction=True):
 # ---------------------------------------------------------------- cameras and markers
 
 def cameras(ctx):
+    # The town's ground is 420 m across: a view much wider than the on-foot one leaves
+    # the map of the town a small picture in a corner of its frame.
     minimaps = [obj(n, position=[0, 120, 0], components=[comp("MinimapCamera", height=120.0, fieldOfView=f,
                                                                  rotateWithTarget=True)])
                 for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
-                             ("HeliMinimap", 140.0), ("HoverdBoardMinimap", 80.0)]]
+                             ("HeliMinimap", 70.0), ("HoverdBoardMinimap", 80.0)]]
     start = ctx.player_spawn["position"]
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,

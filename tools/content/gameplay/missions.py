@@ -352,9 +352,10 @@ def auction_house_canvas():
                     _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
                            colour="#FF5050", active=False, bold=True),
                 ])
+    # In the middle of the HUD's top bar, clear of the banner strip above it.
     timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
-                                                 anchoredPosition=[0, -70], sizeDelta=[420, 80])],
-                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 80], font=48, bold=True)])
+                                                 anchoredPosition=[0, -117], sizeDelta=[420, 60])],
+                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 60], font=48, bold=True)])
     coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
     return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
 

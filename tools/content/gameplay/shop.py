@@ -5,8 +5,9 @@ timed sale, and the pricing manager that shows and prices the entries as items l
 
 Every list of StoreItemManager is indexed by item id, so entry i belongs to the item
 with id i. Ids and names come from the missions module (ctx.mission_items): mission m
-holds ids 5m .. 5m + 4. Only one mission's five items are shown at a time, so the entries
-of each id share the five rows of their panel by `id % 5`.
+holds ids 5m .. 5m + 4. Only one mission's five items are shown at a time: a panel's
+rows stack from its top (a layout group), so a sold row leaves no gap. The two panels are
+up one at a time: the buttons that open them are away while either is up.
 
 Paths handed to the HUD and the controller through ctx.paths:
     item_store_panel, item_store_panel_online   the two selling panels
@@ -25,7 +26,13 @@ from gameplay.build import comp, mesh, obj
 ROOT = "ShopCanvas"
 COUNTER_PANEL = "ItemStorePanel"
 ONLINE_PANEL = "ItemStorePanelOnline"
+OPENERS = "Openers"  # the buttons that open the two panels
 ROWS = 5
+ROW_HEIGHT, ROW_GAP = 115, 15
+ROWS_TOP = 255.5  # the top edge of the first row, above the panel's centre
+# A panel's title and back button, below the HUD's top bar and the mission clock in its
+# middle (the mission canvas draws over this one), which sit below the banner strip.
+TITLE_Y = 349
 SOLD_EFFECT = "ShopSoldEffect"
 
 
@@ -60,16 +67,23 @@ def _bind(target, method, arg=None):
     return b
 
 
-def _row_y(item):
-    return 250 - 130 * (item["id"] % ROWS)
+def _entry_path(panel, item_id):
+    return f"/{ROOT}/{panel}/Rows/Entry {item_id:02d}"
+
+
+def _row_rect(item):
+    # Pinned to the top of the panel's rows, in the place its slot has with all five shown;
+    # the rows' layout group closes up the ones below a sold row.
+    y = -(item["id"] % ROWS) * (ROW_HEIGHT + ROW_GAP) - ROW_HEIGHT / 2
+    return _rect(0, y, 1500, ROW_HEIGHT, ay=1)
 
 
 def _counter_entry(item):
-    path = f"/{ROOT}/{COUNTER_PANEL}/Entry {item['id']:02d}"
+    path = _entry_path(COUNTER_PANEL, item["id"])
     fields = {"ItemID": item["id"], "ItemName": item["name"], "ItemType": "Rare" if item["rare"] else "Common",
               "MarketPrice": "Market", "SellingPrice": "Selling", "Profit": "Profit"}
     return obj(f"Entry {item['id']:02d}", active=False,
-               components=[_rect(0, _row_y(item), 1500, 115), comp("Image", color="#24364A", sprite="Rounded"),
+               components=[_row_rect(item), comp("Image", color="#24364A", sprite="Rounded"),
                            comp("MyStoreItem", **fields)],
                children=[
                    obj("Picture", components=[_rect(-660, 0, 100, 100), comp("Image", sprite=item["name"])]),
@@ -87,7 +101,7 @@ def _online_entry(item):
               "fillImage": "Progress/Fill", "itemVisual": "Picture", "instantSellAdButton": "Instant",
               "canvasGroup": "", "sellEffectTemplate": SOLD_EFFECT}
     return obj(f"Entry {item['id']:02d}", active=False,
-               components=[_rect(0, _row_y(item), 1500, 115), comp("Image", color="#24364A", sprite="Rounded"),
+               components=[_row_rect(item), comp("Image", color="#24364A", sprite="Rounded"),
                            comp("CanvasGroup"), comp("Store_Item", **fields)],
                children=[
                    obj("Picture", components=[_rect(-660, 0, 100, 100), comp("Image", sprite=item["name"])]),
@@ -105,12 +119,19 @@ def _online_entry(item):
 
 
 def _panel(name, title, columns, entries, back):
-    header = [_label(f"Column {i + 1}", x, 340, 220, 50, text, 26, "#B0C4D8", True)
+    header = [_label(f"Column {i + 1}", x, 285, 220, 40, text, 26, "#B0C4D8", True)
               for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
-               children=[_label("Title", 0, 405, 1200, 90, title, 64, "#F2C14E", True)] + header
-               + entries + [back])
+               children=[_label("Title", 0, TITLE_Y, 1200, 68, title, 60, "#F2C14E", True)] + header
+               + [_rows(entries), back])
+
+
+def _rows(entries):
+    height = ROWS * ROW_HEIGHT + (ROWS - 1) * ROW_GAP
+    layout = registered.comp_if("VerticalLayoutGroup", spacing=ROW_GAP)
+    return obj("Rows", components=[_rect(0, ROWS_TOP - height / 2, 1500, height)] + ([layout] if layout else []),
+               children=entries)
 
 
 def _pictures(items):
@@ -131,24 +152,30 @@ def _canvas(ctx, items):
     counter = [_counter_entry(it) for it in items]
     online = [_online_entry(it) for it in items]
     zone = "/PawnShopCounter"
-    counter_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    counter_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                            [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", False),
                             _bind(zone, "StoreEnterZone.BackFromStore")])
-    online_back = _button("Back", -760, 430, 160, 80, "BACK", "#5A6B7A",
+    online_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
+    counter_panel, online_panel, openers = f"/{ROOT}/{COUNTER_PANEL}", f"/{ROOT}/{ONLINE_PANEL}", f"/{ROOT}/{OPENERS}"
+    # One panel at a time: while either is up, the buttons that open them are away.
+    modal = registered.comp_if("ModalPanels", panels=[counter_panel, online_panel], openers=openers)
+    hide_openers = [_bind(openers, "GameObject.SetActive", False)] if modal else []
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
-                       [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", True)], active=False, hint="E")
+                       [_bind(counter_panel, "GameObject.SetActive", True)] + hide_openers, active=False, hint="E")
     online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
-                         [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", True)], active=False)
+                         [_bind(online_panel, "GameObject.SetActive", True)] + hide_openers, active=False)
     # Above the walking HUD (10), so an open counter covers its top bar and buttons;
     # below the mission canvas (20), whose clock stays readable over the title.
-    return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])],
+    return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])]
+               + ([modal] if modal else []),
                children=[
                    _panel(COUNTER_PANEL, "PAWN SHOP",
                           [(-430, "ITEM"), (-150, "PAID"), (80, "PROFIT"), (310, "PRICE")], counter, counter_back),
                    _panel(ONLINE_PANEL, "SELL ONLINE",
                           [(-450, "ITEM"), (-230, "PAID"), (10, "ASKING"), (300, "SELLING")], online, online_back),
-                   sell_btn, online_btn, _pictures(items),
+                   obj(OPENERS, components=[_full()], children=[sell_btn, online_btn]),
+                   _pictures(items),
                    _coin_burst("CoinBurst"), _coin_burst("CoinBurst 2"),
                ])
 
@@ -162,7 +189,7 @@ def _counter_zone(ctx):
                  components=[comp("BoxCollider", size=[0.7, 1.8, 0.5], center=[0, 0.9, 0]),
                              comp("Outline", enabled=False, color=[0.2, 0.9, 0.3, 1.0]),
                              mesh(model="Pedestrian")])
-    zone = registered.comp_if("StoreEnterZone", ShopKeper="ShopKeper", SellBtn=f"/{ROOT}/SellBtn")
+    zone = registered.comp_if("StoreEnterZone", ShopKeper="ShopKeper", SellBtn=f"/{ROOT}/{OPENERS}/SellBtn")
     components = [comp("BoxCollider", size=[6.0, 3.0, 3.0], center=[0, 1.5, -2.0], isTrigger=True)]
     if zone:
         components.append(zone)
@@ -182,13 +209,13 @@ def _entrance_marker(ctx):
 def _manager(items):
     ids = range(len(items))
     fields = {
-        "AllItemsScript": [f"/{ROOT}/{COUNTER_PANEL}/Entry {i:02d}" for i in ids],
+        "AllItemsScript": [_entry_path(COUNTER_PANEL, i) for i in ids],
         "AllItemsImages": [f"/{ROOT}/ItemPictures/Picture {i:02d}" for i in ids],
         "Particle": f"/{ROOT}/CoinBurst",
         "Particle2": f"/{ROOT}/CoinBurst 2",
-        "SellButtons": [f"/{ROOT}/{COUNTER_PANEL}/Entry {i:02d}/Sell" for i in ids],
-        "ItemsScriptOnline": [f"/{ROOT}/{ONLINE_PANEL}/Entry {i:02d}" for i in ids],
-        "SellButtonsOnline": [f"/{ROOT}/{ONLINE_PANEL}/Entry {i:02d}/Sell" for i in ids],
+        "SellButtons": [_entry_path(COUNTER_PANEL, i) + "/Sell" for i in ids],
+        "ItemsScriptOnline": [_entry_path(ONLINE_PANEL, i) for i in ids],
+        "SellButtonsOnline": [_entry_path(ONLINE_PANEL, i) + "/Sell" for i in ids],
     }
     return obj("StoreItemManager", components=[comp("StoreItemManager", **fields)])
 
@@ -212,8 +239,8 @@ def objects(ctx):
     items = _catalogue(ctx)
     ctx.paths["item_store_panel"] = f"/{ROOT}/{COUNTER_PANEL}"
     ctx.paths["item_store_panel_online"] = f"/{ROOT}/{ONLINE_PANEL}"
-    ctx.paths["online_sell_btn"] = f"/{ROOT}/OnlineSellBtn"
-    ctx.paths["shop_sell_btn"] = f"/{ROOT}/SellBtn"
+    ctx.paths["online_sell_btn"] = f"/{ROOT}/{OPENERS}/OnlineSellBtn"
+    ctx.paths["shop_sell_btn"] = f"/{ROOT}/{OPENERS}/SellBtn"
     ctx.paths["stor_enter_partical"] = "/PawnShopMarker"
     return [
         obj("ItemSellManager", components=[comp("ItemSellManager")]),
@@ -266,7 +293,8 @@ def _wire_controller(ctx, objects):
     canvas = next((o for o in objects if o.get("name") == ROOT), None)
     if canvas is None or not controller:
         return
-    sell = next(ch for ch in canvas["children"] if ch["name"] == "SellBtn")
+    openers = next(ch for ch in canvas["children"] if ch["name"] == OPENERS)
+    sell = next(ch for ch in openers["children"] if ch["name"] == "SellBtn")
     clicks = sell["components"][2]["fields"]["onClick"]
     clicks.append(_bind(controller, "OV_GameController.SellStoreOpenBtn"))
     if tps:

@@ -3,7 +3,7 @@ lot, the player's house with its gate, the lake park, and the ordinary blocks of
 buildings between them. Local frames put a building's front (door) towards +Z."""
 import math
 
-from gameplay import blockfont, registered
+from gameplay import registered
 from gameplay.build import comp, mesh, obj
 from gameplay import layout as L
 from gameplay.town_roads import block_pavement
@@ -18,6 +18,11 @@ def _wall(name, centre, size, colour, pattern=None, scale_tex=None, layer="BigBu
         fields.update(pattern=pattern, textureScale=scale_tex or [1, 1])
     return obj(name, position=centre, scale=size, layer=layer,
                components=[comp("BoxCollider", size=[1, 1, 1]), mesh(**fields)])
+
+
+def _lettering(text, cell, colour, glow, depth):
+    """Block letters read from the object's +Z side, `cell` metres a block."""
+    return comp("BlockText", text=text, cellSize=cell, depth=depth, color=colour, emission=glow)
 
 
 def garage(index, g):
@@ -42,8 +47,11 @@ def garage(index, g):
         _wall("Roof", [0, h + 0.1, 0], [w + 0.3, 0.2, d + 0.3], DARK),
         _wall("Lintel", [0, h - 0.15, d / 2 - 0.1], [w, 0.3, 0.2], paint),
         door,
-        obj("Number", position=[0, h + 0.45, d / 2 + 0.1],
-            children=[blockfont.sign("Digits", f"{index + 1:02d}", 0.14, "#FFFFFF", "#909090", depth=0.06)]),
+        # The garage's number on a plate standing on the front edge of the roof.
+        obj("Number", position=[0, h + 0.5, d / 2 - 0.05], children=[
+            obj("Plate", scale=[1.4, 0.9, 0.1], components=[mesh(primitive="Box", color="#23262B")]),
+            obj("Digits", position=[0, 0, 0.07], components=[
+                _lettering(f"{index + 1:02d}", 0.14, "#FFFFFF", "#909090", depth=0.04)])]),
         obj("Lamp", position=[0, h - 0.05, d / 2 + 0.25], scale=[1.2, 0.12, 0.2],
             components=[mesh(primitive="Box", color="#FFF2C0", emission="#FFE9A0", castShadows=False)]),
         obj("Inside", position=[0, 0, 0]),
@@ -94,8 +102,8 @@ def pawn_shop(shop):
             components=[mesh(primitive="Box", color="#9FD0E8", emission="#1A2A33")]),
         obj("SignBoard", position=[0, h + 1.3, d / 2 - 0.3], scale=[w - 1.0, 1.9, 0.2],
             components=[mesh(primitive="Box", color="#2A1A30")]),
-        obj("Sign", position=[0, h + 1.25, d / 2 - 0.15], children=[
-            blockfont.sign("Letters", "PAWN SHOP", 0.3, "#FFD23C", "#B08A10")]),
+        obj("Sign", position=[0, h + 1.25, d / 2 - 0.15],
+            components=[_lettering("PAWN SHOP", 0.3, "#FFD23C", "#B08A10", depth=0.12)]),
         obj("Door", position=[0, 0, d / 2 - t / 2], components=door_components, children=[hinge]),
         obj("Counter", position=_local(shop, shop["counter"]), layer="Default", scale=[6, 1.1, 1],
             components=[comp("BoxCollider", size=[1, 1, 1], center=[0, 0.5, 0]),

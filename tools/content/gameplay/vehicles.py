@@ -43,7 +43,7 @@ from gameplay.registered import comp_if
 
 # (name, preset, model, colour, Car_Id): the selection list's order.
 PLAYER_LIST = [
-    ("Pickup Truck", "Truck", "Truck", "#D04A2A", 0),
+    ("Pickup Truck", "Truck", "PickupTruck", "#D04A2A", 0),
     ("Box Truck", "Truck", "Truck", "#2A6FD0", 1),
     ("Heavy Truck", "Truck", "Truck", "#3A3A3A", 2),
     ("City Car", "Car", "Car", "#E0C020", 3),
@@ -111,7 +111,11 @@ def _vehicle_template(preset):
              "Pitch": pitch, "Player": "", "Fuel": "", "TruckSound": "EngineSound", "TPSEnterZone": "EnterZone",
              "RampSpawnPosition": "RampSpawn", "Driver": "Driver"}
     if truck:
-        slots = [obj(f"Slot {i + 1}", position=[(-0.6 if i % 2 == 0 else 0.6), 0.3, -l * 0.35 + 0.9 * (i // 2)])
+        # On the load floor (1.15 m up: the pickup's open bed; a box truck's floor is a
+        # little lower, out of sight), in rows inside the pickup's bed, so what is carried
+        # stands in it.
+        floor = 1.15 - ride - 0.2
+        slots = [obj(f"Slot {i + 1}", position=[(-0.6 if i % 2 == 0 else 0.6), floor, -2.1 + 1.0 * (i // 2)])
                  for i in range(5)]
         # The loading place is what the character's drop ray looks for: on the player
         # vehicles' layer, a trigger box around the bed, a little wider than the body so
@@ -164,10 +168,13 @@ def _rider_components(preset):
     return [comp("Animator", controller=controller), rider]
 
 
-def _vehicle(name, preset, colour, car_id, spawn):
+def _vehicle(name, preset, colour, car_id, spawn, model=None):
     pos = list(spawn["position"])
     pos[1] += SHAPES[preset]["ride"] + 0.05
-    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}}]
+    body = {"color": colour}
+    if model and model != KIND_MODELS[preset]:
+        body["model"] = model  # a kind's vehicle of another shape: the pickup among the trucks
+    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": body}]
     if preset == "Tank":
         overrides.append({"path": "Turret", "type": "MeshRenderer", "fields": {"color": colour}})
     if comp_if("TruckStatsVehicle"):
@@ -178,8 +185,8 @@ def _vehicle(name, preset, colour, car_id, spawn):
 
 def player_vehicles(ctx):
     out = []
-    for (name, preset, _model, colour, car_id), spawn in zip(PLAYER_LIST, ctx.vehicle_spawns):
-        out.append(_vehicle(name, preset, colour, car_id, spawn))
+    for (name, preset, model, colour, car_id), spawn in zip(PLAYER_LIST, ctx.vehicle_spawns):
+        out.append(_vehicle(name, preset, colour, car_id, spawn, model))
     return obj("PlayerVehicles", children=out)
 
 

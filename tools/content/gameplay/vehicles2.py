@@ -28,7 +28,7 @@ arrows on its route, the ramp template, and the summoning point in front of the
 character.
 """
 from gameplay import registered
-from gameplay.build import comp, mesh, obj
+from gameplay.build import comp, ink_on, mesh, obj
 
 RIDES = "RidesCanvas"
 PHONE = "/" + RIDES + "/Phone"
@@ -102,8 +102,9 @@ def button(name, caption, anchor, pos, size, clicks, colour=BLUE, font=20, key=N
     if key:
         fields["keyHint"] = key
     return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite="Rounded"), comp("Button", **fields)],
-              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font, color=PAPER,
-                                                                  alignment="MiddleCenter", bold=True)])])
+              children=[ui("Caption", [rect((0, 0), (1, 1)), comp("Text", text=caption, fontSize=font,
+                                                                  color=ink_on(colour), alignment="MiddleCenter",
+                                                                  bold=True)])])
 
 
 def bar(name, anchor, pos, size, colour):
@@ -121,6 +122,12 @@ def dialog(name, title, body, clicks, caption="WATCH VIDEO"):
 
 
 # ---------------------------------------------------------------- the machines
+
+def _rotor_blur(scale, rotation=None):
+    # Clear until the rotor turns; HelicopterRotor gives it its opacity.
+    return obj("Blur", rotation=rotation, scale=scale,
+               components=[mesh(primitive="Cylinder", color="#2A2D3300", castShadows=False)])
+
 
 def helicopter(ctx):
     spawn = ctx.helicopter_spawn
@@ -142,11 +149,18 @@ def helicopter(ctx):
                    comp("MinimapItem", icon="helicopter", color="#FFD040")),
                children=[
                    obj("Body", position=[0, -1.1, 0], components=[mesh(model="Helicopter")]),
-                   obj("Rotor", position=[0, 1.3, 0], components=[
-                       {"type": "HelicopterRotor", "enabled": False, "fields": {"controller": "/Helicopter"}}]),
-                   obj("TailRotor", position=[0.3, 0.6, -4.6], components=[
+                   # On top of the body's mast and beside its tail fin; at speed each shows a
+                   # translucent disc where its blades sweep.
+                   obj("Rotor", position=[0, 1.66, 0.4], components=[
+                       mesh(model="HelicopterRotor"),
                        {"type": "HelicopterRotor", "enabled": False,
-                        "fields": {"controller": "/Helicopter", "axis": [1, 0, 0]}}]),
+                        "fields": {"controller": "/Helicopter", "blur": "Blur"}}],
+                       children=[_rotor_blur([8.0, 0.01, 8.0])]),
+                   obj("TailRotor", position=[0.25, 1.1, -4.85], components=[
+                       mesh(model="HelicopterTailRotor"),
+                       {"type": "HelicopterRotor", "enabled": False,
+                        "fields": {"controller": "/Helicopter", "axis": [1, 0, 0], "blur": "Blur"}}],
+                       children=[_rotor_blur([1.2, 0.01, 1.2], rotation=[0, 0, 90])]),
                    obj("BlueEnterZone", tag="Helicopter", layer="Ignore Raycast", components=[
                        comp("BoxCollider", size=[8, 3, 12], center=[0, 0.4, 0], isTrigger=True),
                        mesh(primitive="Cylinder", color="#3070FF50", castShadows=False)], scale=[1, 1, 1]),

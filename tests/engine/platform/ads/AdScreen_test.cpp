@@ -13,7 +13,7 @@ namespace {
 
 struct PlaceCase {
     AdPosition position;
-    glm::vec2 min;  // on a 1440×720 screen, where a point is 2 pixels
+    glm::vec2 min;  // on a 1920×1080 screen, where the UI and a point are 1.5 times their 1280×720 size
 };
 
 class BannerPlacement : public ::testing::TestWithParam<PlaceCase> {};
@@ -23,22 +23,25 @@ TEST_P(BannerPlacement, PutsAShownBannerAtItsSpotOfTheScreen) {
     AdMobBannerView view("unit", AdMobAdSize::banner(), GetParam().position);
     view.loadAd();
     run.seconds(0.5);
-    const auto banners = AdScreen::banners({1440.0f, 720.0f});
+    const auto banners = AdScreen::banners({1920.0f, 1080.0f});
     ASSERT_EQ(banners.size(), 1u);
-    EXPECT_EQ(banners[0].rect.size, glm::vec2(640.0f, 100.0f));
-    EXPECT_EQ(banners[0].rect.min, GetParam().min);
+    EXPECT_FLOAT_EQ(banners[0].rect.size.x, 480.0f);
+    EXPECT_FLOAT_EQ(banners[0].rect.size.y, 75.0f);
+    EXPECT_FLOAT_EQ(banners[0].rect.min.x, GetParam().min.x);
+    EXPECT_FLOAT_EQ(banners[0].rect.min.y, GetParam().min.y);
     EXPECT_EQ(banners[0].network, "AdMob");
     EXPECT_EQ(banners[0].format, "banner");
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, BannerPlacement,
-                         ::testing::Values(PlaceCase{AdPosition::TopLeft, {0.0f, 620.0f}},
-                                           PlaceCase{AdPosition::TopCenter, {400.0f, 620.0f}},
-                                           PlaceCase{AdPosition::TopRight, {800.0f, 620.0f}},
-                                           PlaceCase{AdPosition::Center, {400.0f, 310.0f}},
+                         ::testing::Values(PlaceCase{AdPosition::TopLeft, {0.0f, 1005.0f}},
+                                           PlaceCase{AdPosition::TopCenter, {720.0f, 1005.0f}},
+                                           PlaceCase{AdPosition::TopRight, {1440.0f, 1005.0f}},
+                                           PlaceCase{AdPosition::Center, {720.0f, 502.5f}},
                                            PlaceCase{AdPosition::BottomLeft, {0.0f, 0.0f}},
-                                           PlaceCase{AdPosition::BottomRight, {800.0f, 0.0f}}));
+                                           PlaceCase{AdPosition::BottomRight, {1440.0f, 0.0f}}));
 
+// At 1280×720 every view has its native size in pixels.
 TEST(AdScreen, ShowsOnlyLoadedVisibleViewsAndFullWidthBannersSpanTheScreen) {
     testsupport::TestRuntime run;
     AdMobBannerView wide("wide", AdMobAdSize::fullWidthBanner(), AdPosition::TopCenter);
@@ -50,9 +53,11 @@ TEST(AdScreen, ShowsOnlyLoadedVisibleViewsAndFullWidthBannersSpanTheScreen) {
     max.showView(AdFormat::MRec, "mrec");
     const auto shown = AdScreen::banners({1280.0f, 720.0f});
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].rect.size.x, 1280.0f);
+    EXPECT_EQ(shown[0].rect.size, glm::vec2(1280.0f, 50.0f));
+    EXPECT_EQ(shown[0].rect.min, glm::vec2(0.0f, 670.0f));
     EXPECT_EQ(shown[1].network, "MAX");
-    EXPECT_EQ(shown[1].rect.size, glm::vec2(600.0f, 500.0f));
+    EXPECT_EQ(shown[1].rect.size, glm::vec2(300.0f, 250.0f));
+    EXPECT_EQ(shown[1].rect.min, glm::vec2(980.0f, 0.0f));
 }
 
 TEST(AdScreen, AFullScreenAdCountsDownAndTheWindowCanCloseIt) {

@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/CanvasScaler.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -33,8 +33,15 @@ struct UiCanvasView {
 // parent before its children, children in their order. The last element under the
 // pointer is the one on top.
 struct UiFrame {
+    // A window area (pixels, top-left origin) where something drawn over every canvas
+    // takes the pointer: the UI beneath it hears nothing there.
+    struct Cover {
+        glm::vec2 min{0.0f}, max{0.0f};
+    };
+
     std::vector<UiCanvasView> canvases;
     std::vector<UiElement> elements;
+    std::vector<Cover> covers;
 
     // Builds the frame from the canvases of the run (nested and world canvases are
     // not drawn on their own).

@@ -1,4 +1,4 @@
-#include "engine/render/UiFrame.h"
+#include "engine/ui/UiFrame.h"
 
 #include <algorithm>
 
