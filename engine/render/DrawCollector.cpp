@@ -9,27 +9,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/FigurePose.h"
+#include "engine/render/ModelPartItem.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelLibrary.h"
 
 namespace engine {
-
-namespace {
-
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
-
-glm::mat4 partMatrix(const ModelPart& p) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
-    m *= glm::mat4_cast(Transform::fromEuler(p.rotation));
-    return glm::scale(m, p.size);
-}
-
-}  // namespace
 
 const std::map<std::string, glm::vec3>& DrawCollector::pivotsOf(const Model& model) {
     auto it = pivots_.find(&model);
@@ -82,9 +70,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
         const bool posed = state && stateMovesLimbs(*state);
         const auto* pivots = posed ? &pivotsOf(*model) : nullptr;
         for (const ModelPart& p : model->parts) {
-            DrawItem item = base;
-            item.mesh = p.shape;
-            glm::mat4 local = partMatrix(p);
+            glm::mat4 local = modelPartMatrix(p);
             if (posed && !p.name.empty()) {
                 const glm::quat turn = limbRotation(*state, p.name, animator->stateTime());
                 if (turn != glm::quat(1, 0, 0, 0)) {
@@ -93,20 +79,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
                             glm::translate(glm::mat4(1.0f), -pivot) * local;
                 }
             }
-            item.world = world * local;
-            if (!p.paint || !r->repaints()) item.color = glm::vec4(glm::vec3(p.color), p.color.a * r->color.a);
-            item.emission = glm::vec3(p.emission) + (p.paint ? base.emission : glm::vec3(0.0f));
-            // A part's own markings win; a painted part without any takes the renderer's.
-            if (p.pattern != SurfacePattern::None) {
-                item.pattern = p.pattern;
-                item.uvScale = p.textureScale * r->textureScale;
-            } else if (!p.paint) {
-                item.pattern = SurfacePattern::None;
-            }
-            item.center = glm::vec3(item.world[3]);
-            item.radius = 0.8661f * maxAbsScale(item.world);
-            item.mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
-            out.push_back(item);
+            out.push_back(modelPartItem(base, p, world * local, r->repaints(), r->textureScale));
         }
     }
 }

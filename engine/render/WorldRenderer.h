@@ -28,6 +28,8 @@ public:
     // The minimap that was drawn, for the overlay that goes on top of it.
     std::optional<Minimap> draw(glm::ivec2 drawable, glm::ivec2 window);
     const SceneRenderer::Stats& stats() const { return scene_.stats(); }
+    // Its meshes and shaders, for other pictures drawn with the same look.
+    SceneRenderer& scene() { return scene_; }
     size_t itemCount() const { return items_.size(); }
 
 private:

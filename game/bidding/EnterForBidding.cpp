@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
-#include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +11,7 @@
 #include "engine/vehicles/VehicleSceneManager.h"
 #include "engine/world/minimap/MinimapSystem.h"
 #include "game/flow/OV_GameController.h"
+#include "game/services/Narration.h"
 #include "game/vehicles/TruckStatsVehicle.h"
 
 namespace game {
@@ -113,9 +113,8 @@ engine::Routine EnterForBidding::arrival(bool byTruck) {
     if (gc) engine::setShown(gc->TransitionPanel, false);
     co_await engine::WaitSeconds(5.0f);
 
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine("Check out all the objects for bidding, make your offer, and win the auction!");
-    narrator.speakFemale();
+    Narration::sayFemale(Narration::kAuctioneer,
+                         "Check out all the objects for bidding, make your offer, and win the auction!");
     co_await engine::WaitSeconds(6.0f);
 
     gc = OV_GameController::instance();

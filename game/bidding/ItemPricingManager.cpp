@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/media/Narrator.h"
 #include "engine/ui/OptionalParts.h"
 #include "game/bidding/PriceShare.h"
 #include "game/flow/OV_GameController.h"
@@ -66,7 +65,7 @@ void ItemPricingManager::MatchItemsByID(int CurrentItem) {
             engine::setShown(gc->ObjectiveParent, true);
             if (gc->ObjectiveText) gc->ObjectiveText->setText("GOOD JOB! PICK-UP ANOTHER OBJECT");
         }
-        speakFemale("good job! pick up another object");
+        Narration::sayFemale(Narration::kGuide, "good job! pick up another object");
         invoke("objectiveParentFalse", 4.0f);
     }
 }
@@ -82,7 +81,7 @@ void ItemPricingManager::allLoaded() {
         engine::setShown(gc->InstructionPanel, false);
         if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE PAWN \n SHOP!");
     }
-    speakFemale("enter in the truck and reach to the pawn shop!");
+    Narration::sayFemale(Narration::kGuide, "enter in the truck and reach to the pawn shop!");
     if (gc) {
         engine::setShown(gc->InstructionPanel, true);
         gc->InstructionImagShow(2);

@@ -1,17 +1,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "engine/core/Runtime.h"
 #include "engine/media/Narrator.h"
 
 namespace game {
 
-// The narrator says a line in the female voice, cutting off a line still being said.
-inline void speakFemale(const std::string& line) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speakFemale();
-}
+// The game's spoken lines, each under the speaker whose caption it gets. The speakers
+// with a fixed part (the auctioneer, the guide who gives the mission instructions) are
+// named and coloured by the scene's OV_Subtitles; a bidder speaks under its own name.
+class Narration {
+public:
+    static constexpr const char* kAuctioneer = "auctioneer";
+    static constexpr const char* kGuide = "guide";
+
+    static void say(std::string_view speaker, const std::string& line, engine::Narrator::Voice voice);
+    static void sayFemale(std::string_view speaker, const std::string& line) {
+        say(speaker, line, engine::Narrator::Voice::Female);
+    }
+    static void sayMale(std::string_view speaker, const std::string& line) {
+        say(speaker, line, engine::Narrator::Voice::Male);
+    }
+};
 
 }  // namespace game
