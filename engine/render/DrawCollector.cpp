@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/FigurePose.h"
@@ -19,10 +20,6 @@
 namespace engine {
 
 namespace {
-
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
 
 // Moves the middle of the model's bounds across onto its origin; its ground stays put.
 glm::vec3 centringOffset(const Model& model) {
