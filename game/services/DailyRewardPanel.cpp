@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/LocalDateTime.h"
@@ -14,11 +15,6 @@
 namespace game {
 
 namespace {
-
-void setShown(const std::vector<engine::ObjRef>& list, int i, bool shown) {
-    if (i < 0 || i >= static_cast<int>(list.size())) return;
-    if (engine::GameObject* o = list[static_cast<size_t>(i)]) o->setActive(shown);
-}
 
 bool claimedFlag(int slot) { return engine::Prefs::getInt(keys::day.at(slot), 0) == 1; }
 
@@ -47,7 +43,7 @@ void DailyRewardPanel::start() {
         setTimeLabels(false);
     }
     for (int n = 0; n < kSlots; ++n) {
-        if (claimedFlag(n)) setShown(Claimed, n, true);
+        if (claimedFlag(n)) engine::setShown(Claimed, n, true);
     }
     hideClaimedUpTo(keys::read(keys::days));
 }
@@ -85,11 +81,11 @@ void DailyRewardPanel::ClaimReward(int i) {
     day = i;
     if (offersDouble()) {
         if (DoubleRewardPanle) DoubleRewardPanle->setActive(true);
-        setShown(RewardImageChange, i, true);
+        engine::setShown(RewardImageChange, i, true);
     }
     keys::write(keys::days, i);
     engine::Prefs::setInt(keys::day.at(i), 1);
-    setShown(aCTIVATEDrEWARDiMG, i, false);
+    engine::setShown(aCTIVATEDrEWARDiMG, i, false);
     keys::write(keys::clicked, 0);
 
     LastClaimed = LocalDateTime::now();
@@ -104,7 +100,7 @@ void DailyRewardPanel::ClaimReward(int i) {
         keys::write(keys::lastClaimedDay, i);
     }
     oldDate = LastClaimed;
-    setShown(ClaimBtns, i, false);
+    engine::setShown(ClaimBtns, i, false);
 
     payClaim(i);
     hideClaimedUpTo(i);
@@ -163,8 +159,8 @@ void DailyRewardPanel::addGems(int32_t amount) {
 }
 
 void DailyRewardPanel::openSlot(int slot) {
-    setShown(ClaimBtns, slot, true);
-    setShown(aCTIVATEDrEWARDiMG, slot, true);
+    engine::setShown(ClaimBtns, slot, true);
+    engine::setShown(aCTIVATEDrEWARDiMG, slot, true);
 }
 
 void DailyRewardPanel::setTimeLabels(bool shown) {
@@ -173,7 +169,7 @@ void DailyRewardPanel::setTimeLabels(bool shown) {
 }
 
 void DailyRewardPanel::hideClaimedUpTo(int last) {
-    for (int n = 0; n <= last && n < static_cast<int>(Claimed.size()); ++n) setShown(Claimed, n, false);
+    for (int n = 0; n <= last && n < static_cast<int>(Claimed.size()); ++n) engine::setShown(Claimed, n, false);
 }
 
 }  // namespace game
