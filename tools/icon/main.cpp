@@ -44,6 +44,15 @@ int main(int argc, char** argv) {
     icon::ModelRaster raster(pixels, 4, studioLight());
     raster.draw(*model, engine::ThumbnailCamera::frame(model->boundsMin, model->boundsMax, 0.0f, pixels));
     const auto rgba = raster.rgba();
+    // A camera or model fault shows as an empty or a speck of a picture: such an icon
+    // fails the build instead of being installed.
+    size_t opaque = 0;
+    for (size_t i = 3; i < rgba.size(); i += 4) opaque += rgba[i] >= 128 ? 1 : 0;
+    if (opaque * 10 < size_t(pixels) * size_t(pixels)) {
+        std::cerr << "model_icon: " << name << " covers only " << opaque << " of " << pixels * pixels
+                  << " pixels: the picture is not worth an icon\n";
+        return 1;
+    }
     if (!stbi_write_png(out.c_str(), pixels, pixels, 4, rgba.data(), pixels * 4)) {
         std::cerr << "model_icon: cannot write " << out << "\n";
         return 1;
