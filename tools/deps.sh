@@ -58,8 +58,13 @@ gt_install_deps() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Build jobs: GT_JOBS, or every core.
 gt_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${GT_JOBS:-}" ]; then
+    echo "$GT_JOBS"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }
 
 # The runtime packages as a Depends line.
