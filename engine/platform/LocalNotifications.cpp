@@ -39,10 +39,7 @@ std::string textOf(const Json& j, const char* key) {
 
 LocalNotifications::LocalNotifications()
     : LocalNotifications(Runtime::current().dataDir(), Runtime::current().clock()) {
-    std::weak_ptr<char> alive = alive_;
-    Runtime::current().addHook(Runtime::Hook::BeforeUpdate, [this, alive](float) {
-        if (!alive.expired()) deliverDue();
-    });
+    frameHook_ = Runtime::current().addHook(Runtime::Hook::BeforeUpdate, [this](float) { deliverDue(); });
 }
 
 LocalNotifications::LocalNotifications(std::filesystem::path folder, const Clock& clock)

@@ -78,6 +78,8 @@ struct WindowLoop::Parts {
     int status = 0;
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
+    // Last, so it is let go first.
+    HookHandle physicsEndHook;
 
     UiFrame uiFrame() {
         const glm::vec2 size(window.size());
@@ -94,7 +96,7 @@ WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
     p.overlay.setShown(p.settings.frameOverlay);
     // The first before-update hook of the run: everything up to it in a frame is the
     // physics steps (and the first runs of new components).
-    runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
+    p.physicsEndHook = runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
     Window* w = &window;
     Device& device = runtime.service<Device>();
     device.setVibrationHandler([w] { w->rumble(0.6f, 0.25f); });
