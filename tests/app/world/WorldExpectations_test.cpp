@@ -28,7 +28,8 @@ ScnProbe* probeStanding(const char* name, glm::vec3 at, float yaw = 0.0f) {
 // Three probes in creation order: /A at the origin facing +Z, /B 5 m from it at (3, 0, 4),
 // /Off hidden at (0, 0, -2). /A's panel refers to /B, its caption to the label of /Off
 // (which /Off's destruction empties); /B refers to nothing. Ahead of /A a floor whose top
-// is at y 0.5, from z 5 to 15; behind it none. Below /Canvas a red label, a half-clear
+// is at y 0.5, from z 5 to 15; behind it none. /Walker's box is centred on its origin,
+// 1 m above its feet. Below /Canvas a red label, a half-clear
 // green picture and a button whose only colour is its caption's.
 void buildPlaces() {
     ScnProbe* a = probeStanding("A", {0.0f, 0.0f, 0.0f});
@@ -42,6 +43,10 @@ void buildPlaces() {
     floor->transform().setPosition({0.0f, 0.0f, 10.0f});
     auto* box = floor->addComponent<engine::BoxCollider>();
     box->setSize({10.0f, 1.0f, 10.0f});
+
+    GameObject* walker = GameObject::create("Walker");
+    walker->transform().setPosition({-20.0f, 1.0f, 0.0f});
+    walker->addComponent<engine::BoxCollider>()->setSize({1.0f, 2.0f, 1.0f});
 
     GameObject* canvas = GameObject::create("Canvas");
     GameObject::create("Label", canvas)->addComponent<engine::Text>()->color = {1.0f, 0.0f, 0.0f, 1.0f};
@@ -123,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "@ScnProbe#1.panel is empty"},
         ScriptCase{"expect empty @ScnProbe.count", 2, "holds 0, not a reference"},
         ScriptCase{"expect empty /A", 2},
-        // In front of another object, facing it, on the ground or at its height.
+        // In front of another object, facing it, on the ground, or at its own height where
+        // there is none.
         ScriptCase{"teleport /B front-of /A 8\nexpect position /B near 0 0.5 8 within 0.01\n"
                  "teleport /Off front-of /B 2\nexpect position /Off near 0 0.5 6 within 0.01",
                  0},
@@ -131,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "teleport /Off front-of /A 1\nexpect position /Off near 3 0.5 6 within 0.01",
                  0},
         ScriptCase{"teleport /B front-of /A 2\nexpect position /B near 0 0 2 within 0.01", 0},
+        ScriptCase{"teleport /Walker front-of /A 3\nexpect position /Walker near 0 1 3 within 0.01\n"
+                   "teleport /Walker front-of /A 10\nexpect position /Walker near 0 1.5 10 within 0.01",
+                   0},
+        ScriptCase{"hide /Walker\nteleport /Walker front-of /A 10\nexpect position /Walker near 0 1.5 10 within 0.01", 0},
         ScriptCase{"teleport /B front-of /A -1", 2, "expected a distance >= 0 in metres"},
         ScriptCase{"teleport /B front-of /Nowhere 1", 2, "/Nowhere"},
         // Colours: the object's own label or picture, or its caption's.
