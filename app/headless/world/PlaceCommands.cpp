@@ -19,17 +19,22 @@ namespace frontend {
 namespace {
 
 // The syntax has already taken these words as numbers.
-double placeNumber(const ScenarioToken& t) { return *literals::number(t.text); }
+double placeNumber(const ScenarioToken& t) {
+    return *literals::number(t.text);
+}
 
 glm::vec3 worldPosition(ScenarioContext& ctx, const ScenarioToken& target) {
     return ctx.object(target).transform().position();
 }
 
 std::string placeDescribed(const glm::vec3& p) {
-    return "(" + literals::formatFloat(p.x) + ", " + literals::formatFloat(p.y) + ", " + literals::formatFloat(p.z) + ")";
+    return "(" + literals::formatFloat(p.x) + ", " + literals::formatFloat(p.y) + ", " + literals::formatFloat(p.z) +
+           ")";
 }
 
-std::string metres(float d) { return literals::formatFloat(d) + " m"; }
+std::string metres(float d) {
+    return literals::formatFloat(d) + " m";
+}
 
 CheckResult positionCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
     const glm::vec3 at = worldPosition(ctx, c.args[0]);

@@ -69,9 +69,9 @@ std::optional<float> groundBelow(const glm::vec3& above, const engine::GameObjec
     engine::Physics::syncTransforms();
     std::optional<float> nearest;
     float best = 0.0f;
-    for (const engine::RaycastHit& hit : engine::Physics::raycastAll(above, glm::vec3(0, -1, 0), kGroundSearch,
-                                                                     engine::Physics::kDefaultRaycastLayers,
-                                                                     engine::QueryTriggers::Ignore)) {
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(above, glm::vec3(0, -1, 0), kGroundSearch, engine::Physics::kDefaultRaycastLayers,
+                                     engine::QueryTriggers::Ignore)) {
         if (!hit.collider || partOf(hit.collider->gameObject(), mover)) continue;
         if (!nearest || hit.distance < best) {
             best = hit.distance;
@@ -128,8 +128,8 @@ void placeInFront(engine::GameObject& o, const engine::GameObject& of, float met
     const auto ground = groundBelow(glm::vec3(at.x, base.y + kAboveToSearch, at.z), o);
     at.y = ground ? *ground + originAboveFeet(o) : o.transform().position().y;
     // Facing back along `ahead`; at no distance there is nothing to face, so keep its own.
-    const glm::quat facing = metres > 0.0f ? glm::angleAxis(std::atan2(-ahead.x, -ahead.z), glm::vec3(0, 1, 0))
-                                           : o.transform().rotation();
+    const glm::quat facing =
+        metres > 0.0f ? glm::angleAxis(std::atan2(-ahead.x, -ahead.z), glm::vec3(0, 1, 0)) : o.transform().rotation();
     place(o, at, facing);
 }
 

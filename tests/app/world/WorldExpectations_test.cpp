@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Positions and distances, edges included.
         ScriptCase{"expect position /B near 3 0 4.5 within 0.5", 0},
         ScriptCase{"expect position /B near 3 0 5 within 0.5", 1, "got (3, 0, 4), 1 m away"},
-        ScriptCase{"expect position @ScnProbe near 0 0 0 within 0", 0},
-        ScriptCase{"expect distance /A /B == 5", 0},
+        ScriptCase{"expect position @ScnProbe near 0 0 0 within 0", 0}, ScriptCase{"expect distance /A /B == 5", 0},
         ScriptCase{"expect distance /A @ScnProbe.panel <= 5", 0},
         ScriptCase{"expect distance /A /B < 5", 1, "got 5 m ((0, 0, 0) and (3, 0, 4))"},
         // The N-th live instance, hidden ones included, in creation order.
@@ -111,36 +110,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"expect field OV_SaveData#1.coins == 0", 2, "OV_SaveData is a process-wide type"},
         ScriptCase{"expect position @ScnProbe# near 0 0 0 within 1", 2, "expected an instance number"},
         // Counts, all live or only the active and enabled.
-        ScriptCase{"expect count @ScnProbe == 3", 0},
-        ScriptCase{"expect count @ScnProbe active == 2", 0},
+        ScriptCase{"expect count @ScnProbe == 3", 0}, ScriptCase{"expect count @ScnProbe active == 2", 0},
         ScriptCase{"expect count @ScnProbe active > 2", 1, "got 2"},
         ScriptCase{"call ScnProbe#2.Spawn\nexpect count @ScnProbe == 3", 0},
         ScriptCase{"expect count @ScnProbe#1 == 1", 2, "expected a type, got the instance @ScnProbe#1"},
         ScriptCase{"expect count @OV_SaveData == 1", 2, "OV_SaveData is a process-wide type"},
         ScriptCase{"expect count @ScnProbe == 1.5", 2},
         // References set or empty; an empty one read elsewhere stays an error.
-        ScriptCase{"expect present @ScnProbe.panel", 0},
-        ScriptCase{"expect empty @ScnProbe.panel", 1, "got object /B"},
+        ScriptCase{"expect present @ScnProbe.panel", 0}, ScriptCase{"expect empty @ScnProbe.panel", 1, "got object /B"},
         ScriptCase{"expect empty @ScnProbe#1.panel", 0},
         ScriptCase{"expect present @ScnProbe#1.caption", 1, "got empty"},
         ScriptCase{"expect present @ScnProbe.caption", 0},
         ScriptCase{"call ScnProbe.Point /A\nexpect position @ScnProbe#1.panel near 0 0 0 within 1", 2,
-                 "@ScnProbe#1.panel is empty"},
-        ScriptCase{"expect empty @ScnProbe.count", 2, "holds 0, not a reference"},
-        ScriptCase{"expect empty /A", 2},
+                   "@ScnProbe#1.panel is empty"},
+        ScriptCase{"expect empty @ScnProbe.count", 2, "holds 0, not a reference"}, ScriptCase{"expect empty /A", 2},
         // In front of another object, facing it, on the ground, or at its own height where
         // there is none.
         ScriptCase{"teleport /B front-of /A 8\nexpect position /B near 0 0.5 8 within 0.01\n"
-                 "teleport /Off front-of /B 2\nexpect position /Off near 0 0.5 6 within 0.01",
-                 0},
+                   "teleport /Off front-of /B 2\nexpect position /Off near 0 0.5 6 within 0.01",
+                   0},
         ScriptCase{"teleport /A front-of /B 3\nexpect position /A near 3 0.5 7 within 0.01\n"
-                 "teleport /Off front-of /A 1\nexpect position /Off near 3 0.5 6 within 0.01",
-                 0},
+                   "teleport /Off front-of /A 1\nexpect position /Off near 3 0.5 6 within 0.01",
+                   0},
         ScriptCase{"teleport /B front-of /A 2\nexpect position /B near 0 0 2 within 0.01", 0},
         ScriptCase{"teleport /Walker front-of /A 3\nexpect position /Walker near 0 1 3 within 0.01\n"
                    "teleport /Walker front-of /A 10\nexpect position /Walker near 0 1.5 10 within 0.01",
                    0},
-        ScriptCase{"hide /Walker\nteleport /Walker front-of /A 10\nexpect position /Walker near 0 1.5 10 within 0.01", 0},
+        ScriptCase{"hide /Walker\nteleport /Walker front-of /A 10\nexpect position /Walker near 0 1.5 10 within 0.01",
+                   0},
         ScriptCase{"teleport /B front-of /A -1", 2, "expected a distance >= 0 in metres"},
         ScriptCase{"teleport /B front-of /Nowhere 1", 2, "/Nowhere"},
         // Colours: the object's own label or picture, or its caption's.
@@ -166,7 +163,9 @@ TEST_F(WorldExpectations, InstancesCountsAndReferencesFollowDestruction) {
     GameObject* a = rt().scenes().find("/A");
     ASSERT_NE(a, nullptr);
     rt().destroy(a);
-    const Result r = script("frames 1\nexpect position @ScnProbe#0 near 3 0 4 within 0.01\nexpect position @ScnProbe#1 near 0 0 0 within 100\n");
+    const Result r = script(
+        "frames 1\nexpect position @ScnProbe#0 near 3 0 4 within 0.01\nexpect position @ScnProbe#1 near 0 0 0 within "
+        "100\n");
     EXPECT_EQ(r.exit, 2) << r.err;
     EXPECT_NE(r.err.find("no live ScnProbe#1 (1 live)"), std::string::npos) << r.err;
 }
