@@ -23,10 +23,6 @@ double placeNumber(const ScenarioToken& t) {
     return *literals::number(t.text);
 }
 
-glm::vec3 worldPosition(ScenarioContext& ctx, const ScenarioToken& target) {
-    return ctx.object(target).transform().position();
-}
-
 std::string placeDescribed(const glm::vec3& p) {
     return "(" + literals::formatFloat(p.x) + ", " + literals::formatFloat(p.y) + ", " + literals::formatFloat(p.z) +
            ")";
@@ -36,22 +32,36 @@ std::string metres(float d) {
     return literals::formatFloat(d) + " m";
 }
 
+// An object's world position, and how a failure shows it: an @ target names the object it
+// reached, which the script did not write.
+struct Located {
+    glm::vec3 at{0.0f};
+    std::string shown;
+};
+
+Located locate(ScenarioContext& ctx, const ScenarioToken& target) {
+    const engine::GameObject& o = ctx.object(target);
+    Located l{o.transform().position(), ""};
+    l.shown = placeDescribed(l.at);
+    if (!target.quoted && target.text.front() == '@') l.shown = o.path() + " at " + l.shown;
+    return l;
+}
+
 CheckResult positionCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
-    const glm::vec3 at = worldPosition(ctx, c.args[0]);
+    const Located object = locate(ctx, c.args[0]);
     const glm::vec3 point(placeNumber(c.args[2]), placeNumber(c.args[3]), placeNumber(c.args[4]));
-    const float away = glm::distance(at, point);
+    const float away = glm::distance(object.at, point);
     // Within the radius, its edge included, as a float distance rounds.
     const bool near = Comparison(Comparison::Op::LessOrEqual).numbers(away, placeNumber(c.args[6]), true);
-    return {near, placeDescribed(at) + ", " + metres(away) + " away"};
+    return {near, object.shown + ", " + metres(away) + " away"};
 }
 
 CheckResult distanceCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
-    const glm::vec3 a = worldPosition(ctx, c.args[0]);
-    const glm::vec3 b = worldPosition(ctx, c.args[1]);
-    const float apart = glm::distance(a, b);
+    const Located a = locate(ctx, c.args[0]);
+    const Located b = locate(ctx, c.args[1]);
+    const float apart = glm::distance(a.at, b.at);
     const Comparison cmp = *Comparison::parse(c.args[2].text);
-    return {cmp.numbers(apart, placeNumber(c.args[3]), true),
-            metres(apart) + " (" + placeDescribed(a) + " and " + placeDescribed(b) + ")"};
+    return {cmp.numbers(apart, placeNumber(c.args[3]), true), metres(apart) + " (" + a.shown + " and " + b.shown + ")"};
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"expect position /B near 3 0 5 within 0.5", 1, "got (3, 0, 4), 1 m away"},
         ScriptCase{"expect position @ScnProbe near 0 0 0 within 0", 0}, ScriptCase{"expect distance /A /B == 5", 0},
         ScriptCase{"expect distance /A @ScnProbe.panel <= 5", 0},
+        ScriptCase{"expect distance /A @ScnProbe.panel > 5", 1, "got 5 m ((0, 0, 0) and /B at (3, 0, 4))"},
+        ScriptCase{"expect position @ScnProbe#1 near 0 0 0 within 1", 1, "got /B at (3, 0, 4), 5 m away"},
         ScriptCase{"expect distance /A /B < 5", 1, "got 5 m ((0, 0, 0) and (3, 0, 4))"},
         // The N-th live instance, hidden ones included, in creation order.
         ScriptCase{"expect distance @ScnProbe#0 @ScnProbe#1 == 5", 0},
