@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"expect colour /Canvas/Picture == #00FF00FF", 1, "got #00FF0080 (image)"},
         ScriptCase{"expect colour /Canvas/Label == #FE0000", 0},
         ScriptCase{"expect colour /Canvas/Label == #FD0000", 1},
+        ScriptCase{"wait-until colour /Canvas/Label == #FF0000 within 0.1", 0},
+        ScriptCase{"wait-until position /B near 3 0 4 within 0.5 within 0.1", 0},
         ScriptCase{"expect colour /Canvas/Button == #FFFFFF  # a comment after a colour", 0},
         ScriptCase{"expect colour /Canvas/Button == #000000", 1, "(label on /Canvas/Button/Caption)"},
         ScriptCase{"expect colour /Canvas/Bare == #000000", 2, "no Text or Image on /Canvas/Bare"},
