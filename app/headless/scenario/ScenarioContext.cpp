@@ -44,7 +44,7 @@ engine::GameObject& ScenarioContext::object(const ScenarioToken& target) {
             return *o;
         }
         case TargetSpec::Kind::Component: {
-            engine::Component& c = resolver.component(spec.field.typeName);
+            engine::Component& c = resolver.component(spec.field.typeName, spec.field.instance);
             return *c.gameObject();
         }
         case TargetSpec::Kind::Field: {

@@ -17,6 +17,8 @@ namespace frontend {
 //   <int>     whole 32-bit number       <text>    quoted text      <name>/<key> any word
 //   <op>      == != < <= > >=           <value>   number, true, false or quoted text
 //   <target>  /Path or @Type…           <path>    Type.member…     <arg>     value or target
+//   <type>    @Type of a component      <reference> @Type.member…  <colour>  #RRGGBB or #RRGGBBAA
+//   <distance> number >= 0 (metres)
 // A trailing "..." repeats the last element zero or more times. Type names in targets
 // and paths must be registered, so a typo stops the script before it runs.
 class Syntax {
@@ -29,7 +31,10 @@ public:
 
 private:
     struct Element {
-        enum class Kind { Literal, Number, Seconds, Count, Int, Text, Name, Op, Value, Target, Path, Arg };
+        enum class Kind {
+            Literal, Number, Seconds, Count, Int, Text, Name, Op, Value, Target, Path, Arg,
+            Type, Reference, Colour, Distance
+        };
         Kind kind = Kind::Literal;
         std::vector<std::string> words;  // Literal alternatives
         bool repeated = false;
