@@ -22,6 +22,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/world/character/ThirdPersonCharacter.h"
+#include "game/GameLayers.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ struct Town {
     std::unique_ptr<Runtime> rt = std::make_unique<Runtime>(clock, 7);
 
     Town() {
+        game::registerGameLayers();
         rt->scenes().resetActive("Town");
         block("Ground", {kTown / 2, -0.5f, kTown / 2}, {kTown + 100, 1, kTown + 100}, "Road");
         std::mt19937 rng(3);

@@ -29,6 +29,8 @@
 #include "engine/world/character/ThirdPersonCharacter.h"
 #include "engine/world/nav/RoadNetwork.h"
 #include "engine/world/traffic/TrafficSpawner.h"
+#include "game/GameLayers.h"
+#include "game/vehicles/VehicleTunings.h"
 
 namespace {
 
@@ -73,6 +75,8 @@ struct Town {
 
     Town() {
         registerEngineTypes();
+        game::registerGameLayers();
+        game::registerVehicleTunings();
         rt->scenes().resetActive("Town");
         block("Ground", {kTown / 2, -0.5f, kTown / 2}, {kTown + 100, 1, kTown + 100}, "Road");
         std::mt19937 rng(3);
@@ -105,12 +109,17 @@ struct Town {
         t->transform().setEulerAngles({0, 90, 0});
         truck = t->addComponent<VehicleController>();
         truck->usePlayerInput = false;
-        truck->setPreset(VehicleKind::Truck);
+        truck->passLayers = {"Human", "Player"};
+        truck->setPreset("Truck");
         truck->setSteer(-0.55f);
         t->addComponent<Cruise>();
 
         spawner = GameObject::create("Traffic")->addComponent<TrafficSpawner>();
         spawner->roadNetwork = net;
+        spawner->carLayer = "TrafficVehicle";
+        spawner->blockingLayers = {"TrafficVehicle", "PlayerVehicle", "Human", "Player"};
+        spawner->obstacleLayers = {"Default", "TrafficVehicle", "PlayerVehicle", "Human", "Player", "BigBuildings"};
+        spawner->plainCarModel = "Car";
         spawner->mainCamera = t;
         spawner->maxCars = 30;
         spawner->spawnRadius = 200.0f;

@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "engine/core/Registry.h"
+#include "game/GameLayers.h"
+#include "game/models/GameModels.h"
+#include "game/vehicles/VehicleTunings.h"
 #include "game/flow/OV_CashUpdate.h"
 #include "game/flow/OV_GameControllerTypes.h"
 #include "game/flow/OV_MissionTypes.h"
@@ -22,6 +25,9 @@ void registerGameTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    registerGameLayers();
+    registerGameModels();
+    registerVehicleTunings();
     auto& r = engine::Registry::instance();
     r.addProcessWide<OV_SaveData>("OV_SaveData", [] { return &OV_SaveData::Instance(); });
     r.addComponent<OV_CashUpdate>("OV_CashUpdate");

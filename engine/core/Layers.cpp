@@ -1,34 +1,46 @@
 #include "engine/core/Layers.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace engine::Layers {
 
 namespace {
-const std::array<std::string, kCount>& table() {
+using LayerTable = std::array<std::string, kCount>;
+
+LayerTable& table() {
     // Numbers are part of the content format (scene files name layers, masks are stored
     // as numbers nowhere), so new layers go into free slots, never renumber old ones.
-    static const std::array<std::string, kCount> names = [] {
-        std::array<std::string, kCount> t{};
+    static LayerTable names = [] {
+        LayerTable t{};
         t[0] = "Default";
         t[1] = "TransparentFX";
         t[2] = "Ignore Raycast";
         t[4] = "Water";
         t[5] = "UI";
-        t[8] = "Human";
-        t[9] = "Road";
-        t[10] = "Terrian";
-        t[11] = "BigBuildings";
-        t[12] = "TrafficVehicle";
-        t[13] = "PlayerVehicle";
-        t[14] = "Minimap";
-        t[15] = "Pickables";
-        t[16] = "Player";
         return t;
     }();
     return names;
 }
 }  // namespace
+
+void define(int layer, std::string_view name) {
+    if (layer < kFirstFree || layer >= kCount) {
+        throw std::invalid_argument("layer " + std::to_string(layer) + " is not free to name");
+    }
+    if (name.empty()) throw std::invalid_argument("layer " + std::to_string(layer) + " needs a name");
+    LayerTable& t = table();
+    std::string& slot = t[static_cast<size_t>(layer)];
+    if (slot == name) return;
+    if (!slot.empty()) {
+        throw std::invalid_argument("layer " + std::to_string(layer) + " is already '" + slot + "'");
+    }
+    const int other = nameToLayer(name);
+    if (other >= 0) {
+        throw std::invalid_argument("layer name '" + std::string(name) + "' is already layer " + std::to_string(other));
+    }
+    slot = std::string(name);
+}
 
 int nameToLayer(std::string_view name) {
     const auto& t = table();

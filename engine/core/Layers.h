@@ -10,8 +10,18 @@ namespace engine {
 
 // The named layer table. Layer numbers are what objects carry; masks are bit sets of
 // layer numbers, as ray casts and the physics collision matrix take them.
+//
+// The engine names its own layers (slots below kFirstFree: "Default", "TransparentFX",
+// "Ignore Raycast", "Water", "UI"); a game names the rest with `define` at start-up,
+// before the first scene is read. Scenes may be read on a worker thread, which only
+// reads the table: it is filled once and never changed afterwards.
 namespace Layers {
 constexpr int kCount = 32;
+constexpr int kFirstFree = 8;
+// Names `layer`. Naming a layer again with its own name does nothing; a number out of
+// range or below kFirstFree, a layer that has another name, or a name another layer
+// has already throws std::invalid_argument.
+void define(int layer, std::string_view name);
 // -1 when no layer has that name.
 int nameToLayer(std::string_view name);
 // Empty for an unnamed layer.

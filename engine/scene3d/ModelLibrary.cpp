@@ -2,25 +2,24 @@
 
 #include <stdexcept>
 
-#include "engine/scene3d/ModelCatalog.h"
-
 namespace engine {
 
-const ModelLibrary& ModelLibrary::instance() {
-    static const ModelLibrary library;
+ModelLibrary& ModelLibrary::shared() {
+    static ModelLibrary library;
     return library;
 }
 
-ModelLibrary::ModelLibrary() {
-    modelcatalog::addFigures(models_);
-    modelcatalog::addVehicles(models_);
-    modelcatalog::addBuildings(models_);
-    modelcatalog::addProps(models_);
-    for (size_t i = 0; i < models_.size(); ++i) {
-        for (size_t j = 0; j < i; ++j) {
-            if (models_[i].name == models_[j].name) throw std::logic_error("model listed twice: " + models_[i].name);
-        }
+const ModelLibrary& ModelLibrary::instance() { return shared(); }
+
+void ModelLibrary::add(std::vector<Model> models) {
+    ModelLibrary& library = shared();
+    for (size_t i = 0; i < models.size(); ++i) {
+        const std::string& name = models[i].name;
+        bool twice = library.find(name) != nullptr;
+        for (size_t j = 0; j < i && !twice; ++j) twice = models[j].name == name;
+        if (twice) throw std::logic_error("model listed twice: " + name);
     }
+    for (Model& m : models) library.models_.push_back(std::move(m));
 }
 
 const Model* ModelLibrary::find(std::string_view name) const {

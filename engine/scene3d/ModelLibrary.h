@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,21 +9,27 @@
 
 namespace engine {
 
-// The named low-poly models a MeshRenderer may show: figures, pets, vehicles,
-// buildings and props, each a list of primitives. The catalogue is fixed data of the
-// engine, built once and read-only afterwards.
+// The named low-poly models a MeshRenderer may show, each a list of primitives
+// (ModelBuilder writes them). The engine has none of its own: a game adds its catalogue
+// at start-up, before the first scene is read or drawn; after that the library is only
+// read, from any thread.
 class ModelLibrary {
 public:
     static const ModelLibrary& instance();
+    // Adds models under their names. A name that is already there, or listed twice,
+    // throws std::logic_error and adds nothing. Models added earlier stay where they are,
+    // so what `find` returned stays valid.
+    static void add(std::vector<Model> models);
 
     // Null for an unknown name; names compare exactly.
     const Model* find(std::string_view name) const;
     std::vector<std::string> names() const;
-    const std::vector<Model>& models() const { return models_; }
+    const std::deque<Model>& models() const { return models_; }
 
 private:
-    ModelLibrary();
-    std::vector<Model> models_;
+    ModelLibrary() = default;
+    static ModelLibrary& shared();
+    std::deque<Model> models_;
 };
 
 }  // namespace engine

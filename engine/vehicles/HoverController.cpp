@@ -4,19 +4,17 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/vehicles/GroundMask.h"
 #include "engine/vehicles/detail/Attitude.h"
 #include "engine/vehicles/detail/GroundRay.h"
 
 namespace engine {
 
-HoverController::HoverController()
-    : groundLayers(static_cast<int32_t>(~Layers::mask({"Ignore Raycast", "Human", "UI", "Player"}))) {}
 
 void HoverController::setThrottle(float value) { throttle_ = clampSigned(value); }
 void HoverController::setSteer(float value) { steer_ = clampSigned(value); }
@@ -31,6 +29,7 @@ float HoverController::currentSpeed() const {
 void HoverController::awake() {
     Rigidbody* rb = getComponent<Rigidbody>();
     body_ = rb ? rb : gameObject()->addComponent<Rigidbody>();
+    groundMask_ = groundMask(passLayers, "hover controller");
 }
 
 void HoverController::fixedUpdate() {
@@ -50,7 +49,7 @@ void HoverController::fixedUpdate() {
     grounded_ = 0;
     for (const glm::vec2& p : pads) {
         const glm::vec3 at = transform().transformPoint({p.x * padSpread.x, 0.0f, p.y * padSpread.y});
-        const auto hit = detail::groundRay(world, at, {0.0f, -1.0f, 0.0f}, reach, static_cast<uint32_t>(groundLayers), rb);
+        const auto hit = detail::groundRay(world, at, {0.0f, -1.0f, 0.0f}, reach, groundMask_, rb);
         if (!hit) continue;
         ++grounded_;
         // Each pad carries its share of the weight at the hover height, more when lower.
@@ -82,7 +81,7 @@ void HoverController::reflect(TypeBuilder<HoverController>& b) {
         .field("maxSpeed", &HoverController::maxSpeed)
         .field("turnRate", &HoverController::turnRate)
         .field("lateralGrip", &HoverController::lateralGrip)
-        .field("groundLayers", &HoverController::groundLayers)
+        .field("passLayers", &HoverController::passLayers)
         .readOnly("currentSpeed", &HoverController::currentSpeed);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -28,9 +32,7 @@ public:
     float maxSpeed = 40.0f;           // km/h
     float turnRate = 100.0f;          // degrees per second at full steer
     float lateralGrip = 4.0f;         // 1/s
-    int32_t groundLayers = -1;        // set in the constructor: all but Ignore Raycast, Human, UI, Player
-
-    HoverController();
+    std::vector<std::string> passLayers;  // as for four-wheel vehicles
 
     void setThrottle(float value);  // -1 .. 1
     void setSteer(float value);     // -1 .. 1
@@ -47,6 +49,7 @@ public:
     static void reflect(TypeBuilder<HoverController>& b);
 
 private:
+    uint32_t groundMask_ = 0;
     float throttle_ = 0.0f, steer_ = 0.0f;
     int grounded_ = 0;
     Ref<Rigidbody> body_;

@@ -6,19 +6,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/vehicles/GroundMask.h"
 #include "engine/vehicles/detail/Attitude.h"
 #include "engine/vehicles/detail/WheelRig.h"
 
 namespace engine {
 
 MotorbikeController::MotorbikeController()
-    : groundLayers(static_cast<int32_t>(~Layers::mask({"Ignore Raycast", "Human", "UI", "Player"}))),
-      rig_(std::make_unique<detail::WheelRig>()) {}
+    : rig_(std::make_unique<detail::WheelRig>()) {}
 
 MotorbikeController::~MotorbikeController() = default;
 
@@ -76,7 +75,7 @@ void MotorbikeController::attachRig() {
         w.maxForce = mass * 9.81f * 4.0f;
         w.front = i == 0;
     }
-    rig_->attach(*rb, wheels, static_cast<uint32_t>(groundLayers));
+    rig_->attach(*rb, wheels, groundMask(passLayers, "motorbike controller"));
 }
 
 void MotorbikeController::resetUpright() {
@@ -160,7 +159,7 @@ void MotorbikeController::reflect(TypeBuilder<MotorbikeController>& b) {
         .field("wheelHeight", &MotorbikeController::wheelHeight)
         .field("bodySize", &MotorbikeController::bodySize)
         .field("centerOfMass", &MotorbikeController::centerOfMass)
-        .field("groundLayers", &MotorbikeController::groundLayers)
+        .field("passLayers", &MotorbikeController::passLayers)
         .field("rider", &MotorbikeController::rider)
         .readOnly("speed", &MotorbikeController::speedKmh)
         .readOnly("lean", &MotorbikeController::lean)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -45,7 +46,7 @@ public:
     float wheelHeight = -0.2f;       // local height of the suspension tops
     glm::vec3 bodySize{0.4f, 0.9f, 2.0f};
     glm::vec3 centerOfMass{0.0f, -0.25f, 0.0f};
-    int32_t groundLayers = -1;       // set in the constructor, as for four-wheel vehicles
+    std::vector<std::string> passLayers;  // as for four-wheel vehicles
     ObjRef rider;                    // the figure on the bike, for the game's cameras
 
     MotorbikeController();

@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
@@ -17,6 +16,7 @@
 #include "engine/vehicles/VehicleButton.h"
 #include "engine/vehicles/VehicleFuelTank.h"
 #include "engine/vehicles/VehicleSceneManager.h"
+#include "engine/vehicles/GroundMask.h"
 #include "engine/vehicles/detail/WheelRig.h"
 
 namespace engine {
@@ -26,31 +26,21 @@ constexpr float kMsToKmh = 3.6f;
 }  // namespace
 
 VehicleController::VehicleController()
-    : groundLayers(static_cast<int32_t>(~Layers::mask({"Ignore Raycast", "Human", "UI", "Player"}))),
-      rig_(std::make_unique<detail::WheelRig>()) {}
+    : rig_(std::make_unique<detail::WheelRig>()) {}
 
 VehicleController::~VehicleController() = default;
 
-void VehicleController::setPreset(VehicleKind kind) {
-    preset_ = kind;
-    if (kind != VehicleKind::Custom) tuning = VehicleTuning::forKind(kind);
-    if (awoken_) applyTuning();
-}
-
-std::string VehicleController::presetName() const {
-    const auto names = EnumNames<VehicleKind>::names();
-    return names[size_t(preset_)];
-}
-
-void VehicleController::setPresetName(const std::string& name) {
-    const auto names = EnumNames<VehicleKind>::names();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            setPreset(VehicleKind(i));
+void VehicleController::setPreset(const std::string& name) {
+    if (name != VehiclePresets::kCustom) {
+        const VehicleTuning* ready = VehiclePresets::find(name);
+        if (!ready) {
+            log::warn("vehicle preset '{}' is unknown; the tuning is left as it is", name);
             return;
         }
+        tuning = *ready;
     }
-    log::warn("vehicle preset '{}' is unknown; the tuning is left as it is", name);
+    preset_ = name;
+    if (awoken_) applyTuning();
 }
 
 void VehicleController::setThrottle(float value) { throttle_ = clamp01(value); }
@@ -171,7 +161,7 @@ void VehicleController::attachRig() {
         s.front = w.steer;
         setups.push_back(s);
     }
-    rig_->attach(*rb, setups, static_cast<uint32_t>(groundLayers));
+    rig_->attach(*rb, setups, groundMask(passLayers, "vehicle controller"));
 }
 
 void VehicleController::park() {
@@ -345,13 +335,13 @@ void VehicleController::update() {
 }
 
 void VehicleController::reflect(TypeBuilder<VehicleController>& b) {
-    b.property("preset", &VehicleController::presetName, &VehicleController::setPresetName)
+    b.property("preset", &VehicleController::preset, &VehicleController::setPreset)
         .field("tuning", &VehicleController::tuning)
         .field("wheels", &VehicleController::wheels)
         .field("canControl", &VehicleController::canControl)
         .field("usePlayerInput", &VehicleController::usePlayerInput)
         .field("engineRunningAtStart", &VehicleController::engineRunningAtStart)
-        .field("groundLayers", &VehicleController::groundLayers)
+        .field("passLayers", &VehicleController::passLayers)
         .readOnly("speed", &VehicleController::speed)
         .readOnly("engineRunning", &VehicleController::engineRunning)
         .readOnly("engineRpm", &VehicleController::engineRpm)

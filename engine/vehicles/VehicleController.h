@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
-#include "engine/vehicles/VehicleKind.h"
+#include "engine/vehicles/VehiclePresets.h"
 #include "engine/vehicles/VehicleTuning.h"
 #include "engine/vehicles/VehicleWheel.h"
 
@@ -40,21 +40,20 @@ public:
     bool canControl = true;
     bool usePlayerInput = true;
     bool engineRunningAtStart = true;
-    int32_t groundLayers = -1;  // set in the constructor: all but Ignore Raycast, Human, UI, Player
+    // Layer names the wheels go through rather than stand on (people, the player), as
+    // well as Ignore Raycast and UI.
+    std::vector<std::string> passLayers;
     VehicleTuning tuning;
     std::vector<VehicleWheel> wheels;
 
     VehicleController();
     ~VehicleController() override;
 
-    // Fills `tuning` with the ready tuning of a kind (Custom leaves it as it is) and
-    // applies it.
-    VehicleKind preset() const { return preset_; }
-    void setPreset(VehicleKind kind);
-    // The same by name ("Car", "Truck", "Tank", "Quad", "Custom"), as scenes write it; an
-    // unknown name is logged and changes nothing.
-    std::string presetName() const;
-    void setPresetName(const std::string& name);
+    // Fills `tuning` with the ready tuning a name has in VehiclePresets and applies it;
+    // "Custom" leaves the tuning as it is, and an unknown name is logged and changes
+    // nothing.
+    const std::string& preset() const { return preset_; }
+    void setPreset(const std::string& name);
 
     // Gives a live vehicle the current `tuning` and `wheels`: mass, centre of mass, its
     // own box, the wheel layout. Scenes need not call it; code that edits the tuning of
@@ -120,7 +119,7 @@ private:
     void park();
     void steerWheels(const Inputs& in, float absKmh, bool pivot, float dt);
 
-    VehicleKind preset_ = VehicleKind::Car;
+    std::string preset_{VehiclePresets::kCustom};
     float throttle_ = 0.0f, brake_ = 0.0f, steer_ = 0.0f, handbrake_ = 0.0f, boost_ = 0.0f;
     bool engineRunning_ = false;
     bool reversing_ = false;

@@ -5,7 +5,6 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/TypeDesc.h"
-#include "engine/vehicles/VehicleKind.h"
 
 namespace engine {
 
@@ -56,9 +55,6 @@ struct VehicleTuning {
     float boostSpeedBonus = 40.0f;
     float boostDrainRate = 0.25f;   // gauge per second of boosting
     float boostRefillRate = 0.08f;  // gauge per second otherwise
-
-    // The ready tuning of a kind; Custom gives these defaults (a car).
-    static VehicleTuning forKind(VehicleKind kind);
 
     static void reflect(RecordBuilder<VehicleTuning>& r);
 };

@@ -123,7 +123,7 @@ objects += [
     obj("Motorbike", position=[-5, 0, player_z + 12], rotation=[0, 100, 0], components=[mesh(model="Motorbike")]),
     obj("Hoverboard", position=[6, 0, player_z + 3], rotation=[0, 70, 0], components=[mesh(model="Hoverboard")]),
     obj("Helicopter", position=[-22, 0, player_z + 30], rotation=[0, 25, 0], components=[mesh(model="Helicopter")],
-        children=[obj("Rotor", position=[0, 2.75, 0.4], components=[mesh(model="HelicopterRotor")])]),
+        children=[obj("Rotor", position=[0, 2.75, 0.4], components=[mesh(model="HelicopterMainRotor")])]),
     obj("Route Arrow", position=[px, 0, player_z + 14], components=[mesh(model="RouteArrow")]),
     obj("Route", components=[{"type": "LineRenderer", "fields": {
         "positions": [[px, 0.08, player_z + 8], [px, 0.08, -half + BLOCK - 2.5], [half, 0.08, -half + BLOCK - 2.5]],

@@ -12,6 +12,7 @@
 #include "ModelRaster.h"
 #include "engine/render/ThumbnailCamera.h"
 #include "engine/scene3d/ModelLibrary.h"
+#include "game/models/GameModels.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     if (error != std::errc() || end != size.data() + size.size() || pixels < 8 || pixels > 4096) {
         return usage("PIXELS is a whole number from 8 to 4096");
     }
+    game::registerGameModels();
     const engine::Model* model = engine::ModelLibrary::instance().find(name);
     if (!model) return usage("no model is called " + name);
 

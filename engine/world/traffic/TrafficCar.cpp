@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -22,10 +23,6 @@ namespace {
 constexpr float kToMs = 1.0f / 3.6f;
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
-
-TrafficCar::TrafficCar()
-    : obstacleLayers(static_cast<int32_t>(
-          Layers::mask({"Default", "TrafficVehicle", "PlayerVehicle", "Human", "Player", "BigBuildings"}))) {}
 
 void TrafficCar::awake() {
     GameObject* o = gameObject();
@@ -43,6 +40,10 @@ void TrafficCar::awake() {
 }
 
 void TrafficCar::start() {
+    // Read here rather than on waking, so whoever adds the car can still set its fields.
+    std::vector<std::string> unknown;
+    obstacleMask_ = Layers::mask(obstacleLayers, &unknown);
+    for (const std::string& name : unknown) log::warn("traffic car: no layer is called '{}'", name);
     if (lanes_ || !roadNetwork) return;
     auto lanes = std::make_shared<const TrafficLanes>(roadNetwork->graph());
     const int lane = lanes->nearest(transform().position());
@@ -123,9 +124,9 @@ float TrafficCar::sense(float dt) {
     const Rigidbody* rb = body_.get();
     const glm::vec3 fwd = glm::normalize(flat(transform().forward()));
     const glm::vec3 from = transform().position() + glm::vec3(0.0f, sensorHeight, 0.0f) + fwd * (frontOffset - sensorRadius);
-    uint32_t mask = static_cast<uint32_t>(obstacleLayers);
-    const int traffic = Layers::nameToLayer("TrafficVehicle");
-    if (edging_ > 0.0f && traffic >= 0) mask &= ~(1u << traffic);
+    uint32_t mask = obstacleMask_;
+    const int traffic = gameObject()->layer();
+    if (edging_ > 0.0f) mask &= ~(1u << traffic);
     edging_ = std::max(0.0f, edging_ - dt);
     const auto hit = Runtime::current().service<PhysicsWorld>().sphereCast(from, sensorRadius, fwd, sensorRange, mask,
                                                                            QueryTriggers::Ignore, rb);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,12 +45,12 @@ public:
     float sensorRadius = 0.8f;
     float sensorHeight = 0.8f;     // above its origin, which sits on the road
     float frontOffset = 2.2f;      // from its origin to its nose
-    int32_t obstacleLayers = 0;    // set in the constructor: traffic, player vehicles, people, buildings, Default
+    // Layer names of what it stops for (cars, people, walls); never the road it drives on.
+    // While it edges past a car it waited on, cars of its own layer are not in the way.
+    std::vector<std::string> obstacleLayers{"Default"};
     float patience = 6.0f;         // seconds
     ObjRef intactBody;
     ObjRef wreckedBody;
-
-    TrafficCar();
 
     // Sets the lanes to drive and the lane to drive on from where the car stands.
     void follow(std::shared_ptr<const TrafficLanes> lanes, int lane);
@@ -75,6 +77,7 @@ public:
     static void reflect(TypeBuilder<TrafficCar>& b);
 
 private:
+    uint32_t obstacleMask_ = 0;
     void letGo();
     float sense(float dt);
     glm::vec3 steerPoint();

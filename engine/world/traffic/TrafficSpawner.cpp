@@ -28,6 +28,11 @@ void TrafficSpawner::rebuildLanes() {
 
 void TrafficSpawner::start() {
     if (!lanes_ && roadNetwork) lanes_ = std::make_shared<const TrafficLanes>(roadNetwork->graph());
+    std::vector<std::string> unknown;
+    if (Layers::nameToLayer(carLayer) < 0) unknown.push_back(carLayer);
+    Layers::mask(blockingLayers, &unknown);
+    Layers::mask(obstacleLayers, &unknown);
+    for (const std::string& name : unknown) log::warn("traffic: no layer is called '{}'", name);
 }
 
 int32_t TrafficSpawner::activeCount() const {
@@ -77,7 +82,7 @@ bool TrafficSpawner::spawnOne(const glm::vec3& centre) {
     const float dist = flatDistance(at, centre);
     if (dist < minSpawnDistance || dist > spawnRadius) return false;
 
-    const uint32_t blockers = Layers::mask({"TrafficVehicle", "PlayerVehicle", "Human", "Player"});
+    const uint32_t blockers = Layers::mask(blockingLayers);
     if (!Runtime::current().service<PhysicsWorld>().overlapSphere(at + glm::vec3(0, 1, 0), clearance, blockers,
                                                                    QueryTriggers::Ignore).empty()) {
         return false;
@@ -105,9 +110,12 @@ TrafficCar* TrafficSpawner::takeCar() {
     GameObject* o = makeCar();
     if (!o) return nullptr;
     o->setActive(false);
-    o->setLayer(Layers::nameToLayer("TrafficVehicle"));
+    o->setLayer(std::max(0, Layers::nameToLayer(carLayer)));
     TrafficCar* car = o->getComponent<TrafficCar>();
-    if (!car) car = o->addComponent<TrafficCar>();
+    if (!car) {
+        car = o->addComponent<TrafficCar>();
+        car->obstacleLayers = obstacleLayers;
+    }
     pool_.emplace_back(car);
     return car;
 }
@@ -133,7 +141,7 @@ GameObject* TrafficSpawner::makePlainCar() {
     auto root = GameObject::createDetached("TrafficCar");
     root->setActive(false);
     GameObject* o = gameObject()->adopt(std::move(root));
-    const int layer = Layers::nameToLayer("TrafficVehicle");
+    const int layer = std::max(0, Layers::nameToLayer(carLayer));
     o->setLayer(layer);
     auto* rb = o->addComponent<Rigidbody>();
     rb->setMass(1200.0f);
@@ -149,13 +157,14 @@ GameObject* TrafficSpawner::makePlainCar() {
     z->setCenter({0.0f, 0.95f, 0.0f});
     GameObject* intact = GameObject::create("Body", o);
     auto* look = intact->addComponent<MeshRenderer>();
-    look->model = "Car";
+    look->model = plainCarModel;
     GameObject* wreck = GameObject::create("Wreck", o);
     auto* burnt = wreck->addComponent<MeshRenderer>();
-    burnt->model = "Car";
+    burnt->model = plainCarModel;
     burnt->color = {0.15f, 0.15f, 0.15f, 1.0f};
     wreck->setActive(false);
     auto* car = o->addComponent<TrafficCar>();
+    car->obstacleLayers = obstacleLayers;
     car->intactBody = intact;
     car->wreckedBody = wreck;
     return o;
@@ -172,6 +181,10 @@ void TrafficSpawner::reflect(TypeBuilder<TrafficSpawner>& b) {
         .field("spawnsPerFrame", &TrafficSpawner::spawnsPerFrame)
         .field("carPrototypes", &TrafficSpawner::carPrototypes)
         .field("carTemplates", &TrafficSpawner::carTemplates)
+        .field("carLayer", &TrafficSpawner::carLayer)
+        .field("blockingLayers", &TrafficSpawner::blockingLayers)
+        .field("obstacleLayers", &TrafficSpawner::obstacleLayers)
+        .field("plainCarModel", &TrafficSpawner::plainCarModel)
         .readOnly("activeCount", &TrafficSpawner::activeCount)
         .op("SetMainCamera", &TrafficSpawner::setMainCamera)
         .op("RebuildLanes", &TrafficSpawner::rebuildLanes);

@@ -22,8 +22,10 @@ namespace engine {
 // A car is a copy of one of `carPrototypes` (scene objects, usually hidden) or
 // `carTemplates` (template names), taken in turn, or else a plain car the spawner
 // builds: a body with a TrafficCar, a near-miss trigger zone (child 0), the intact body
-// (child 1) and the hidden wreck (child 2). Every car's root is put on the
-// "TrafficVehicle" layer and gets a TrafficCar when its copy has none.
+// (child 1) and the hidden wreck (child 2), showing `plainCarModel`. Every car's root is
+// put on `carLayer` and gets a TrafficCar, stopping for `obstacleLayers`, when its copy
+// has none. A car is put on the road only where nothing on `blockingLayers` is within
+// `clearance` of it.
 class TrafficSpawner : public Component {
 public:
     ObjRef mainCamera;
@@ -36,6 +38,10 @@ public:
     int32_t spawnsPerFrame = 2;
     std::vector<ObjRef> carPrototypes;
     std::vector<std::string> carTemplates;
+    std::string carLayer = "Default";
+    std::vector<std::string> blockingLayers;
+    std::vector<std::string> obstacleLayers{"Default"};
+    std::string plainCarModel;
 
     void setMainCamera(GameObject* camera) { mainCamera.reset(camera); }
     // Builds the lanes again from the road network (after it changed).

@@ -7,20 +7,21 @@
 using namespace engine;
 
 namespace {
-const int kRoad = Layers::nameToLayer("Road");
-const int kPlayerVehicle = Layers::nameToLayer("PlayerVehicle");
-const int kHuman = Layers::nameToLayer("Human");
+// Looked up when a test runs: the game names these layers at start-up.
+int roadLayer() { return Layers::nameToLayer("Road"); }
+int playerVehicleLayer() { return Layers::nameToLayer("PlayerVehicle"); }
+int humanLayer() { return Layers::nameToLayer("Human"); }
 }  // namespace
 
 TEST_F(PhysicsTest, IgnoredLayerPairPassesThroughWhileOthersLand) {
     GameObject* road = ground();
-    road->setLayer(kRoad);
-    Physics::ignoreLayerCollision(kRoad, kPlayerVehicle);
-    EXPECT_TRUE(Physics::getIgnoreLayerCollision(kPlayerVehicle, kRoad));
+    road->setLayer(roadLayer());
+    Physics::ignoreLayerCollision(roadLayer(), playerVehicleLayer());
+    EXPECT_TRUE(Physics::getIgnoreLayerCollision(playerVehicleLayer(), roadLayer()));
     GameObject* car = box("Car", {-2, 1, 0}, {1, 1, 1}, 1.0f);
-    car->setLayer(kPlayerVehicle);
+    car->setLayer(playerVehicleLayer());
     GameObject* walker = box("Walker", {2, 1, 0}, {1, 1, 1}, 1.0f);
-    walker->setLayer(kHuman);
+    walker->setLayer(humanLayer());
     steps(60);
     EXPECT_LT(car->transform().position().y, -2.0f);
     EXPECT_NEAR(walker->transform().position().y, 0.5f, 0.02f);
@@ -30,28 +31,28 @@ TEST_F(PhysicsTest, LayerChangeAndMatrixChangeTakeEffectOnResting) {
     ground();
     GameObject* crate = box("Crate", {0, 0.5f, 0}, {1, 1, 1}, 1.0f);
     steps(200);  // at rest, asleep
-    Physics::ignoreLayerCollision(kHuman, 0);
+    Physics::ignoreLayerCollision(humanLayer(), 0);
     steps(20);
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.02f);
-    crate->setLayer(kHuman);
+    crate->setLayer(humanLayer());
     steps(30);
     EXPECT_LT(crate->transform().position().y, -0.5f);
 
     GameObject* second = box("Second", {3, 0.5f, 0}, {1, 1, 1}, 1.0f);
-    second->setLayer(kHuman);
-    Physics::ignoreLayerCollision(kHuman, 0, false);
+    second->setLayer(humanLayer());
+    Physics::ignoreLayerCollision(humanLayer(), 0, false);
     steps(60);
     EXPECT_NEAR(second->transform().position().y, 0.5f, 0.02f);
 }
 
 TEST_F(PhysicsTest, IgnoredLayersRaiseNoTriggerEvents) {
     GameObject* zone = trigger("Zone", {0, 0, 0}, {2, 2, 2});
-    zone->setLayer(kRoad);
+    zone->setLayer(roadLayer());
     auto* ears = zone->addComponent<Listener>();
-    Physics::ignoreLayerCollision(kRoad, kHuman);
+    Physics::ignoreLayerCollision(roadLayer(), humanLayer());
     GameObject* walker = sphere("Walker", {0, 0, 0}, 0.3f, 1.0f);
     walker->getComponent<Rigidbody>()->setUseGravity(false);
-    walker->setLayer(kHuman);
+    walker->setLayer(humanLayer());
     steps(5);
     EXPECT_TRUE(ears->events.empty());
 }
@@ -64,8 +65,8 @@ TEST_F(PhysicsTest, EachPartOfABodyCollidesByItsOwnLayer) {
     body->transform().setPosition({0, 3, 0});
     body->addComponent<Rigidbody>()->setFreezeRotation(true);
     box("Head", {0, 3, 0}, {1, 1, 1}, 0.0f, body);
-    box("Foot", {0, 2, 0}, {0.5f, 1, 0.5f}, 0.0f, body)->setLayer(kHuman);
-    Physics::ignoreLayerCollision(kHuman, 0);
+    box("Foot", {0, 2, 0}, {0.5f, 1, 0.5f}, 0.0f, body)->setLayer(humanLayer());
+    Physics::ignoreLayerCollision(humanLayer(), 0);
     steps(150);
     EXPECT_NEAR(body->transform().position().y, 0.5f, 0.03f);
 }

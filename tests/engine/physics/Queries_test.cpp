@@ -9,8 +9,9 @@ using namespace engine;
 
 namespace {
 
-const int kBuildings = Layers::nameToLayer("BigBuildings");
-const int kHumanLayer = Layers::nameToLayer("Human");
+// Looked up when a test runs: the game names these layers at start-up.
+int buildingsLayer() { return Layers::nameToLayer("BigBuildings"); }
+int queryHumanLayer() { return Layers::nameToLayer("Human"); }
 const uint32_t kAll = Physics::kAllLayers;
 
 // Along +z from (0, 1, 0): a trigger zone (front at 1.5), a building wall (front at 4.5),
@@ -23,10 +24,10 @@ struct QueryTest : PhysicsTest {
         ground();
         zone = trigger("Zone", {0, 1, 2}, {1, 1, 1});
         wall = box("Wall", {0, 1, 5}, {2, 2, 1});
-        wall->setLayer(kBuildings);
+        wall->setLayer(buildingsLayer());
         ball = sphere("Ball", {0, 1, 8}, 0.5f, 1.0f);
         ball->getComponent<Rigidbody>()->setIsKinematic(true);
-        ball->setLayer(kHumanLayer);
+        ball->setLayer(queryHumanLayer());
     }
     static std::string nameOf(const std::optional<RaycastHit>& h) {
         return h ? h->collider->gameObject()->name() : "";
@@ -46,8 +47,8 @@ TEST_F(QueryTest, RaycastReturnsTheFirstHitItMaySee) {
     const Case cases[] = {
         {kAll, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
         {kAll, QueryTriggers::Ignore, Physics::kInfinity, "Wall", 4.5f},
-        {kAll & ~(1u << kBuildings), QueryTriggers::Ignore, Physics::kInfinity, "Ball", 7.5f},
-        {1u << kHumanLayer, QueryTriggers::Collide, 7.0f, "", 0.0f},
+        {kAll & ~(1u << buildingsLayer()), QueryTriggers::Ignore, Physics::kInfinity, "Ball", 7.5f},
+        {1u << queryHumanLayer(), QueryTriggers::Collide, 7.0f, "", 0.0f},
         {kAll, QueryTriggers::Ignore, 4.0f, "", 0.0f},
         {1u << 0, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
     };
@@ -64,7 +65,7 @@ TEST_F(QueryTest, RaycastReturnsTheFirstHitItMaySee) {
     EXPECT_NEAR(h->point.z, 4.5f, 1e-3f);
     EXPECT_NEAR(h->normal.z, -1.0f, 1e-4f);
     EXPECT_EQ(h->rigidbody, nullptr);
-    auto b = Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, 1u << kHumanLayer);
+    auto b = Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, 1u << queryHumanLayer());
     ASSERT_TRUE(b);
     EXPECT_EQ(b->rigidbody, ball->getComponent<Rigidbody>());
 }
@@ -121,7 +122,7 @@ TEST_F(QueryTest, OverlapSphereFindsWhatItTouches) {
         {{0, 1, 2}, 0.6f, kAll, QueryTriggers::Collide, {"Zone"}},
         {{0, 1, 2}, 0.6f, kAll, QueryTriggers::Ignore, {}},
         {{0, 1, 2}, 3.0f, kAll, QueryTriggers::Collide, {"Ground", "Zone", "Wall"}},
-        {{0, 1, 2}, 3.0f, 1u << kBuildings, QueryTriggers::Collide, {"Wall"}},
+        {{0, 1, 2}, 3.0f, 1u << buildingsLayer(), QueryTriggers::Collide, {"Wall"}},
         {{0, 1, 8}, 0.2f, kAll, QueryTriggers::Ignore, {"Ball"}},  // wholly inside
         {{0, 5, 2}, 0.5f, kAll, QueryTriggers::Collide, {}},
     };
@@ -163,9 +164,9 @@ TEST_F(PhysicsTest, MeshTrianglesAreHitFromTheFrontOnly) {
 TEST_F(PhysicsTest, RaysSeeEachPartOfABodyByItsOwnLayer) {
     GameObject* body = GameObject::create("Body");
     body->addComponent<Rigidbody>()->setIsKinematic(true);
-    box("Near", {0, 0, 2}, {1, 1, 1}, 0.0f, body)->setLayer(kHumanLayer);
+    box("Near", {0, 0, 2}, {1, 1, 1}, 0.0f, body)->setLayer(queryHumanLayer());
     box("Far", {0, 0, 4}, {1, 1, 1}, 0.0f, body);
-    auto h = Physics::raycast({0, 0, 0}, {0, 0, 1}, 100.0f, ~(1u << kHumanLayer));
+    auto h = Physics::raycast({0, 0, 0}, {0, 0, 1}, 100.0f, ~(1u << queryHumanLayer()));
     ASSERT_TRUE(h);
     EXPECT_EQ(h->collider->gameObject()->name(), "Far");
     EXPECT_EQ(h->rigidbody, body->getComponent<Rigidbody>());

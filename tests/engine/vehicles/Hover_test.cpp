@@ -9,12 +9,15 @@ namespace {
 
 HoverController* board(glm::vec3 pos) {
     auto* o = GameObject::create("Board");
+    o->setActive(false);  // it finds its ground when it shows, with the layers set
     o->transform().setPosition(pos);
     auto* rb = o->addComponent<Rigidbody>();
     rb->setMass(60.0f);
     o->addComponent<BoxCollider>()->setSize({0.7f, 0.15f, 1.4f});
     auto* h = o->addComponent<HoverController>();
     h->usePlayerInput = false;
+    h->passLayers = {"Human", "Player"};
+    o->setActive(true);
     return h;
 }
 

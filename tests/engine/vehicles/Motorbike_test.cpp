@@ -11,9 +11,12 @@ namespace {
 
 MotorbikeController* bike(glm::vec3 ground = {0, 0, 0}) {
     auto* o = GameObject::create("Bike");
+    o->setActive(false);  // its wheels find their ground when it shows, with the layers set
     auto* b = o->addComponent<MotorbikeController>();
     b->usePlayerInput = false;
+    b->passLayers = {"Human", "Player"};
     o->transform().setPosition(ground + glm::vec3(0.0f, -b->wheelHeight + 0.3f + b->wheelRadius, 0.0f));
+    o->setActive(true);
     return b;
 }
 

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,20 @@ int laneFrom(const TrafficLanes& lanes, int from, int to) {
     return -1;
 }
 
+// What the town's traffic stops for.
+std::vector<std::string> townObstacles() {
+    return {"Default", "TrafficVehicle", "PlayerVehicle", "Human", "Player", "BigBuildings"};
+}
+
+// A spawner set up as the town's: its cars on the traffic layer, room kept from other
+// cars and people.
+void asInTown(TrafficSpawner& spawner) {
+    spawner.carLayer = "TrafficVehicle";
+    spawner.blockingLayers = {"TrafficVehicle", "PlayerVehicle", "Human", "Player"};
+    spawner.obstacleLayers = townObstacles();
+    spawner.plainCarModel = "Car";
+}
+
 // A traffic car standing at the start of a lane, facing along it.
 TrafficCar* carOn(const std::shared_ptr<const TrafficLanes>& lanes, int lane, float along = 0.0f,
                   const std::string& name = "Car") {
@@ -40,6 +56,7 @@ TrafficCar* carOn(const std::shared_ptr<const TrafficLanes>& lanes, int lane, fl
     o->transform().setPosition(lanes->pointOn(size_t(lane), along));
     o->transform().setRotation(glm::quatLookAt(-l.direction, glm::vec3(0, 1, 0)));
     auto* car = o->addComponent<TrafficCar>();
+    car->obstacleLayers = townObstacles();
     car->follow(lanes, lane);
     return car;
 }
@@ -196,6 +213,7 @@ TEST_F(VehicleTest, SpawnerKeepsCarsInTheRingRoundTheMainCameraAndFollowsASwitch
     camB->transform().setPosition({800, 5, 800});
     auto* spawner = GameObject::create("Traffic")->addComponent<TrafficSpawner>();
     spawner->roadNetwork = net;
+    asInTown(*spawner);
     spawner->mainCamera = camA;
     spawner->maxCars = 12;
     seconds(3.0f);
@@ -234,6 +252,7 @@ TEST_F(VehicleTest, SpawnerPutsCarsOnTheRoadOnlyWithinTheRingAndWithRoomAroundTh
     cam->transform().setPosition({500, 5, 500});
     auto* spawner = GameObject::create("Traffic")->addComponent<TrafficSpawner>();
     spawner->roadNetwork = net;
+    asInTown(*spawner);
     spawner->mainCamera = cam;
     spawner->maxCars = 20;
     spawner->spawnsPerFrame = 1;

@@ -11,14 +11,14 @@ using namespace engine;
 // drive straight while doing so.
 TEST_F(VehicleTest, TunedVehiclesReachTheirTopSpeedsOnAFlatRoad) {
     struct Case {
-        VehicleKind kind;
+        const char* kind;
         float top;
         float tolerance;
     };
-    const Case cases[] = {{VehicleKind::Truck, 100.0f, 5.0f}, {VehicleKind::Car, 150.0f, 6.0f}};
+    const Case cases[] = {{"Truck", 100.0f, 5.0f}, {"Car", 150.0f, 6.0f}};
     road();
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
+        SCOPED_TRACE(c.kind);
         VehicleController* v = vehicle(c.kind, {0.0f, 0.0f, -1400.0f});
         steps(25);  // settle on the springs
         v->setThrottle(1.0f);
@@ -37,7 +37,7 @@ TEST_F(VehicleTest, TunedVehiclesReachTheirTopSpeedsOnAFlatRoad) {
 
 TEST_F(VehicleTest, ControlSwitchOffIgnoresEveryInput) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car);
+    VehicleController* v = vehicle("Car");
     steps(25);
     v->canControl = false;
     v->setThrottle(1.0f);
@@ -53,7 +53,7 @@ TEST_F(VehicleTest, ControlSwitchOffIgnoresEveryInput) {
 
 TEST_F(VehicleTest, SteeringRightTurnsTowardsPlusX) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car);
+    VehicleController* v = vehicle("Car");
     steps(25);
     v->setThrottle(0.5f);
     v->setSteer(1.0f);
@@ -70,7 +70,7 @@ TEST_F(VehicleTest, SteeringRightTurnsTowardsPlusX) {
 // vehicle and drives it forwards again.
 TEST_F(VehicleTest, BrakePedalReversesOnceStoppedAndThrottleGoesForwardAgain) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car);
+    VehicleController* v = vehicle("Car");
     steps(25);
     v->setThrottle(1.0f);
     seconds(3.0f);
@@ -95,7 +95,7 @@ TEST_F(VehicleTest, BrakePedalReversesOnceStoppedAndThrottleGoesForwardAgain) {
 
 TEST_F(VehicleTest, EngineOffGivesNoDriveButBrakesStillWork) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car);
+    VehicleController* v = vehicle("Car");
     steps(25);
     v->setThrottle(1.0f);
     seconds(3.0f);
@@ -114,7 +114,7 @@ TEST_F(VehicleTest, EngineOffGivesNoDriveButBrakesStillWork) {
 
 TEST_F(VehicleTest, GroundedOnlyWhileWheelsTouch) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car, {0.0f, 5.0f, 0.0f});
+    VehicleController* v = vehicle("Car", {0.0f, 5.0f, 0.0f});
     steps(2);
     EXPECT_FALSE(v->isGrounded());
     seconds(2.0f);
@@ -124,7 +124,7 @@ TEST_F(VehicleTest, GroundedOnlyWhileWheelsTouch) {
 
 TEST_F(VehicleTest, DisabledControllerParksTheVehicleOnItsWheels) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Truck);
+    VehicleController* v = vehicle("Truck");
     steps(25);
     v->setThrottle(1.0f);
     seconds(2.0f);
@@ -140,7 +140,7 @@ TEST_F(VehicleTest, DisabledControllerParksTheVehicleOnItsWheels) {
 // the spot where a car cannot.
 TEST_F(VehicleTest, QuadPullsAwayQuickestAndTankTurnsOnTheSpot) {
     road();
-    const VehicleKind kinds[] = {VehicleKind::Quad, VehicleKind::Car, VehicleKind::Truck};
+    const char* const kinds[] = {"QuadBike", "Car", "Truck"};
     float speedAfterTwoSeconds[3];
     for (int i = 0; i < 3; ++i) {
         VehicleController* v = vehicle(kinds[i], {float(i) * 12.0f - 12.0f, 0.0f, -1000.0f});
@@ -154,11 +154,11 @@ TEST_F(VehicleTest, QuadPullsAwayQuickestAndTankTurnsOnTheSpot) {
     EXPECT_GT(speedAfterTwoSeconds[1], speedAfterTwoSeconds[2]);
 
     struct Case {
-        VehicleKind kind;
+        const char* kind;
         bool turnsOnTheSpot;
     };
-    for (const Case c : {Case{VehicleKind::Tank, true}, Case{VehicleKind::Car, false}}) {
-        SCOPED_TRACE(static_cast<int>(c.kind));
+    for (const Case c : {Case{"Tank", true}, Case{"Car", false}}) {
+        SCOPED_TRACE(c.kind);
         VehicleController* v = vehicle(c.kind, {0.0f, 0.0f, 500.0f});
         steps(25);
         const glm::vec3 start = v->transform().position();
@@ -178,7 +178,7 @@ TEST_F(VehicleTest, QuadPullsAwayQuickestAndTankTurnsOnTheSpot) {
 
 TEST_F(VehicleTest, BoostEmptiesTheGaugeAddsSpeedAndRefillsAfterwards) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car, {0.0f, 0.0f, -1400.0f});
+    VehicleController* v = vehicle("Car", {0.0f, 0.0f, -1400.0f});
     steps(25);
     v->setThrottle(1.0f);
     seconds(40.0f);
@@ -207,6 +207,7 @@ TEST_F(VehicleTest, ListedWheelsCarryTheVehicleAndTheirVisualsFollow) {
     o->transform().setPosition({0, 1.2f, 0});
     auto* v = o->addComponent<VehicleController>();
     v->usePlayerInput = false;
+    v->passLayers = {"Human", "Player"};
     const float zs[3] = {2.0f, 0.0f, -2.0f};
     for (float z : zs) {
         for (float x : {-0.8f, 0.8f}) {

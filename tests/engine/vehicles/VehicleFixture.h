@@ -14,7 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicles/VehicleController.h"
-#include "engine/vehicles/VehicleKind.h"
+#include "engine/vehicles/VehiclePresets.h"
 
 // A run with a simulated clock; one frame of 0.02 s is exactly one physics step.
 struct VehicleTest : ::testing::Test {
@@ -46,15 +46,16 @@ struct VehicleTest : ::testing::Test {
     }
 
     // A vehicle of a ready kind standing on its wheels at `pos` (ground height), facing +Z.
-    static engine::VehicleController* vehicle(engine::VehicleKind kind, glm::vec3 pos = {0.0f, 0.0f, 0.0f},
+    static engine::VehicleController* vehicle(const std::string& kind, glm::vec3 pos = {0.0f, 0.0f, 0.0f},
                                               const std::string& name = "Vehicle") {
         auto* o = engine::GameObject::create(name);
         o->setLayer(engine::Layers::nameToLayer("PlayerVehicle"));
-        const engine::VehicleTuning t = engine::VehicleTuning::forKind(kind);
+        const engine::VehicleTuning t = *engine::VehiclePresets::find(kind);
         // Wheels hang below their suspension tops; start with them just touching.
         const float drop = -t.wheelHeight + t.suspensionRestLength + t.wheelRadius;
         o->transform().setPosition(pos + glm::vec3(0.0f, drop, 0.0f));
         auto* v = o->addComponent<engine::VehicleController>();
+        v->passLayers = {"Human", "Player"};
         v->setPreset(kind);
         v->usePlayerInput = false;
         return v;

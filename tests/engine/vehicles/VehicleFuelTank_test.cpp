@@ -14,9 +14,9 @@ VehicleFuelTank* tankOn(VehicleController* v) { return v->gameObject()->addCompo
 
 TEST_F(VehicleTest, FuelBurnsFasterAtHigherRevsAndNotAtAllWithTheEngineOff) {
     road();
-    VehicleController* idle = vehicle(VehicleKind::Car, {-10.0f, 0.0f, 0.0f}, "Idle");
-    VehicleController* racing = vehicle(VehicleKind::Car, {0.0f, 0.0f, -1000.0f}, "Racing");
-    VehicleController* off = vehicle(VehicleKind::Car, {10.0f, 0.0f, 0.0f}, "Off");
+    VehicleController* idle = vehicle("Car", {-10.0f, 0.0f, 0.0f}, "Idle");
+    VehicleController* racing = vehicle("Car", {0.0f, 0.0f, -1000.0f}, "Racing");
+    VehicleController* off = vehicle("Car", {10.0f, 0.0f, 0.0f}, "Off");
     VehicleFuelTank* idleTank = tankOn(idle);
     VehicleFuelTank* racingTank = tankOn(racing);
     VehicleFuelTank* offTank = tankOn(off);
@@ -34,7 +34,7 @@ TEST_F(VehicleTest, FuelBurnsFasterAtHigherRevsAndNotAtAllWithTheEngineOff) {
 
 TEST_F(VehicleTest, EmptyTankStopsTheEngineAndRefusesToStartUntilRefilled) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car, {0.0f, 0.0f, -1000.0f});
+    VehicleController* v = vehicle("Car", {0.0f, 0.0f, -1000.0f});
     VehicleFuelTank* tank = tankOn(v);
     tank->setAmount(0.05f);
     v->setThrottle(1.0f);

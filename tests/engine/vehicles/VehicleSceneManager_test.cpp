@@ -33,8 +33,8 @@ VehicleButton* hudButton(VehicleButton::Role role, const std::string& name) {
 // controlled; a vehicle the player leaves lets go of what the player held.
 TEST_F(VehicleTest, PlayerInputDrivesOnlyTheRegisteredVehicle) {
     road();
-    VehicleController* mine = playerReady(vehicle(VehicleKind::Car, {0.0f, 0.0f, 0.0f}, "Mine"));
-    VehicleController* other = playerReady(vehicle(VehicleKind::Car, {10.0f, 0.0f, 0.0f}, "Other"));
+    VehicleController* mine = playerReady(vehicle("Car", {0.0f, 0.0f, 0.0f}, "Mine"));
+    VehicleController* other = playerReady(vehicle("Car", {10.0f, 0.0f, 0.0f}, "Other"));
     VehicleSceneManager& manager = VehicleSceneManager::current();
     manager.registerPlayerVehicle(mine);
     EXPECT_EQ(manager.activePlayerVehicle(), mine);
@@ -58,7 +58,7 @@ TEST_F(VehicleTest, PlayerInputDrivesOnlyTheRegisteredVehicle) {
 
 TEST_F(VehicleTest, HudPedalEasesInAndOutAndDrivesThePlayerVehicle) {
     road();
-    VehicleController* v = playerReady(vehicle(VehicleKind::Car));
+    VehicleController* v = playerReady(vehicle("Car"));
     VehicleSceneManager::current().registerPlayerVehicle(v);
     VehicleButton* gas = hudButton(VehicleButton::Role::Throttle, "Gas");
     steps(1);
@@ -81,7 +81,7 @@ TEST_F(VehicleTest, HudPedalEasesInAndOutAndDrivesThePlayerVehicle) {
 
 TEST_F(VehicleTest, BoostButtonShowsTheActiveVehiclesGauge) {
     road();
-    VehicleController* v = playerReady(vehicle(VehicleKind::Car, {0.0f, 0.0f, -1000.0f}));
+    VehicleController* v = playerReady(vehicle("Car", {0.0f, 0.0f, -1000.0f}));
     VehicleSceneManager::current().registerPlayerVehicle(v);
     VehicleButton* nitro = hudButton(VehicleButton::Role::Boost, "Nitro");
     auto* gauge = GameObject::create("Gauge")->addComponent<Image>();
@@ -95,7 +95,7 @@ TEST_F(VehicleTest, BoostButtonShowsTheActiveVehiclesGauge) {
 
 TEST_F(VehicleTest, ChaseCameraSitsBehindTheActiveVehicleAndSwingsRoundAsItTurns) {
     road();
-    VehicleController* v = vehicle(VehicleKind::Car);
+    VehicleController* v = vehicle("Car");
     auto* cam = GameObject::create("Camera")->addComponent<VehicleCamera>();
     cam->distance = 8.0f;
     cam->height = 3.0f;

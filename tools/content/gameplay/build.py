@@ -39,6 +39,12 @@ def mesh(**fields):
 # each of them would make the view jump.
 CAMERA_SOLIDS = ["Default", "Road", "Terrian", "BigBuildings", "PlayerVehicle"]
 
+# What the player's wheels and hover pads go through instead of climbing onto.
+WHEELS_PASS = ["Human", "Player"]
+# What a traffic car stops for, and what keeps a new one from being put on the road.
+TRAFFIC_OBSTACLES = ["Default", "TrafficVehicle", "PlayerVehicle", "Human", "Player", "BigBuildings"]
+TRAFFIC_BLOCKERS = ["TrafficVehicle", "PlayerVehicle", "Human", "Player"]
+
 
 def camera_collision(radius=0.3, return_rate=2.5, lift=0.0):
     """A follow camera's wall avoidance (the engine's CameraCollision record); `lift`

@@ -30,7 +30,7 @@ own and wins by outbidding in a bid window or the final countdown with enough ca
 import math
 
 from gameplay import layout as L
-from gameplay.build import comp, mesh, obj
+from gameplay.build import WHEELS_PASS, comp, mesh, obj
 
 ITEM_MISSIONS = 10
 VEHICLE_MISSIONS = 5
@@ -66,7 +66,7 @@ _VEHICLES = [
     ("Sports Car", "Car", "Car", "#C01818", 4),
     ("Muscle Car", "Car", "Car", "#1E7A3A", 5),
     ("Tank", "Tank", "Tank", "#5A6B3A", 15),
-    ("Quad Bike", "Quad", "QuadBike", "#E08A20", 16),
+    ("Quad Bike", "QuadBike", "QuadBike", "#E08A20", 16),
     ("City Car", "Car", "Car", "#E0C020", 3),
 ]
 
@@ -278,7 +278,7 @@ def _vehicle(index):
         ride = vehicles.SHAPES[preset]["ride"] + 0.05
         return {"template": vehicles.KIND_TEMPLATES[preset], "name": "Vehicle",
                 "position": [0.0, round(ride, 3), -0.2], "rotation": [0, 0, 0], "overrides": overrides}
-    components = [comp("VehicleController", preset=preset, usePlayerInput=False),
+    components = [comp("VehicleController", preset=preset, usePlayerInput=False, passLayers=list(WHEELS_PASS)),
                   comp("VehicleFuelTank", amount=100),
                   mesh(model=model, color=colour),
                   comp("MinimapItem", color="#40A0FF")]

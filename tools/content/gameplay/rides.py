@@ -29,7 +29,7 @@ character.
 """
 import sys
 
-from gameplay.build import camera_collision, comp, ink_on, mesh, obj
+from gameplay.build import WHEELS_PASS, camera_collision, comp, ink_on, mesh, obj
 
 RIDES = "RidesCanvas"
 PHONE = "/" + RIDES + "/Phone"
@@ -153,7 +153,7 @@ def helicopter(ctx):
                    # On top of the body's mast and beside its tail fin; at speed each shows a
                    # translucent disc where its blades sweep.
                    obj("Rotor", position=[0, 1.66, 0.4], components=[
-                       mesh(model="HelicopterRotor"),
+                       mesh(model="HelicopterMainRotor"),
                        {"type": "HelicopterRotor", "enabled": False,
                         "fields": {"controller": "/Helicopter", "blur": "Blur"}}],
                        children=[_rotor_blur([8.0, 0.01, 8.0])]),
@@ -174,7 +174,7 @@ def motorbike(ctx):
     spawn = ctx.motorbike_spawn
     return obj("Motorbike", tag="MotorCycle", position=[spawn["position"][0], 0.7, spawn["position"][2]],
                rotation=[0, spawn["yaw"], 0], components=comps(
-                   comp("MotorbikeController", canControl=False),
+                   comp("MotorbikeController", canControl=False, passLayers=list(WHEELS_PASS)),
                    c_if("bikeHandler", Drivers=["Rider"], Pelvis=["Rider/Pelvis"], EnterZone="EnterZone",
                         BikeSound="BikeSound", Components="Components", BikeFollowTarget="FollowTarget",
                         GetOutPosition="GetOutPosition", bikeHealth=100),
@@ -200,7 +200,8 @@ def hoverboard(ctx):
                rotation=[0, spawn["yaw"], 0], components=comps(
                    comp("Rigidbody", mass=60.0, isKinematic=True, angularDrag=3.0),
                    comp("CapsuleCollider", radius=0.15, height=1.6, direction=2),
-                   {"type": "HoverController", "enabled": False, "fields": {"maxSpeed": 40.0}},
+                   {"type": "HoverController", "enabled": False,
+                    "fields": {"maxSpeed": 40.0, "passLayers": list(WHEELS_PASS)}},
                    c_if("HoverBoardStats", False, Car_Id=19, GetOutPosition="GetOutPosition",
                         getOutPos1="GetOutPosition", getOutPos2="GetOutPosition", TruckSound="EngineSound",
                         TPSEnterZone="EnterZone", Driver="Driver", RampSpawnPosition="GetOutPosition"),

@@ -3,7 +3,7 @@ the sun and the traffic. Root names and the places inside are listed in layout.p
 import random
 
 from gameplay import town_markers, town_places, town_roads
-from gameplay.build import comp, obj
+from gameplay.build import TRAFFIC_BLOCKERS, TRAFFIC_OBSTACLES, comp, obj
 
 TRAFFIC_CARS = 18
 
@@ -42,7 +42,9 @@ def sun():
 
 def traffic(ctx):
     return obj("Traffic", components=[comp("TrafficSpawner", roadNetwork=ctx.paths["roads"], maxCars=TRAFFIC_CARS,
-                                           spawnRadius=130, despawnRadius=170, minSpawnDistance=35)])
+                                           spawnRadius=130, despawnRadius=170, minSpawnDistance=35,
+                                           carLayer="TrafficVehicle", blockingLayers=list(TRAFFIC_BLOCKERS),
+                                           obstacleLayers=list(TRAFFIC_OBSTACLES), plainCarModel="Car")])
 
 
 def objects(ctx):

@@ -43,7 +43,7 @@ import json
 import os
 import sys
 
-from gameplay.build import camera_collision, comp, mesh, obj
+from gameplay.build import TRAFFIC_OBSTACLES, WHEELS_PASS, camera_collision, comp, mesh, obj
 
 # (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
 # the entry's playerID on the selection screen, under which its unlock is stored, so the
@@ -56,7 +56,7 @@ PLAYER_LIST = [
     ("Sports Car", "Car", "Car", "#C01818", 4),
     ("Muscle Car", "Car", "Car", "#1E7A3A", 5),
     ("Tank", "Tank", "Tank", "#5A6B3A", 15),
-    ("Quad Bike", "Quad", "QuadBike", "#E08A20", 16),
+    ("Quad Bike", "QuadBike", "QuadBike", "#E08A20", 16),
 ]
 
 # Free-roam cars: the other car ids, so the repair text names a car.
@@ -71,7 +71,7 @@ SHAPES = {
     "Truck": {"box": [2.5, 2.6, 7.2], "ride": 1.82, "camera": (12.5, 5.0, 2.0)},
     "Car": {"box": [1.8, 1.2, 4.3], "ride": 0.89, "camera": (8.0, 3.0, 2.0)},
     "Tank": {"box": [3.4, 1.9, 6.6], "ride": 1.45, "camera": (12.0, 4.8, 2.0)},
-    "Quad": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.5, 2.3, 2.0)},
+    "QuadBike": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.5, 2.3, 2.0)},
 }
 
 TRAFFIC_COLOURS = ["#D8D8D8", "#283C78", "#8C1C1C", "#2E2E2E", "#C8A040", "#3C6E46"]
@@ -80,9 +80,9 @@ CHARACTER_PATH = "/Player"
 CAMERA_PATH = "/TpsCamera"
 
 
-KIND_TEMPLATES = {"Truck": "PlayerTruck", "Car": "PlayerCar", "Tank": "PlayerTank", "Quad": "PlayerQuad"}
+KIND_TEMPLATES = {"Truck": "PlayerTruck", "Car": "PlayerCar", "Tank": "PlayerTank", "QuadBike": "PlayerQuad"}
 # The tank's turret is its own child (it turns after the camera), so its body is the hull.
-KIND_MODELS = {"Truck": "Truck", "Car": "Car", "Tank": "TankHull", "Quad": "QuadBike"}
+KIND_MODELS = {"Truck": "Truck", "Car": "Car", "Tank": "TankHull", "QuadBike": "QuadBike"}
 
 
 def _vehicle_template(preset):
@@ -95,7 +95,7 @@ def _vehicle_template(preset):
     truck = preset == "Truck"
 
     body = obj("Body", position=[0, -ride, 0], components=[mesh(model=KIND_MODELS[preset])], children=[
-        obj("BrakeLights", position=[0, 0.9 if preset != "Quad" else 0.7, -l / 2 - 0.02], scale=[w * 0.8, 0.15, 0.05],
+        obj("BrakeLights", position=[0, 0.9 if preset != "QuadBike" else 0.7, -l / 2 - 0.02], scale=[w * 0.8, 0.15, 0.05],
             components=[mesh(primitive="Box", color="#801010", emission=[0.25, 0.25, 0.25, 0.5], castShadows=False)])])
     children = [
         body,
@@ -109,7 +109,7 @@ def _vehicle_template(preset):
         obj("GetOutPos", position=[-(w / 2 + 0.5), ground, l * 0.15]),
         obj("GetOutPos1", position=[w / 2 + 0.5, ground, l * 0.15]),
         obj("GetOutPos2", position=[0, ground, -(l / 2 + 0.7)], rotation=[0, 180, 0]),
-        obj("Driver", active=False, position=[-w * 0.2, ground + (1.0 if preset != "Quad" else 0.5), l * 0.1],
+        obj("Driver", active=False, position=[-w * 0.2, ground + (1.0 if preset != "QuadBike" else 0.5), l * 0.1],
             scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
         obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
@@ -147,7 +147,8 @@ def _vehicle_template(preset):
     components = [
         # Enabled, so it stands on its wheels from the start; without control it stays put
         # until the player gets in.
-        comp("VehicleController", preset=preset, canControl=False, engineRunningAtStart=False),
+        comp("VehicleController", preset=preset, canControl=False, engineRunningAtStart=False,
+             passLayers=list(WHEELS_PASS)),
         comp("VehicleFuelTank", amount=100),
         # Its own box: the boarding zone below would otherwise stand in for the body.
         comp("BoxCollider", size=[w, h, l]),
@@ -163,7 +164,7 @@ def _vehicle_template(preset):
 
 def _rider_components(preset):
     """The quad's rider sits on it animated from the quad's speed and steering."""
-    if preset != "Quad":
+    if preset != "QuadBike":
         return []
     rider = comp("QuadBikeDriver", player="", myBike="..", carController="..")
     if not rider:
@@ -265,7 +266,8 @@ def _traffic_car(colour):
         "TrafficCar", tag="Enemy", layer="TrafficVehicle",
         components=[comp("Rigidbody", mass=1200),
                     comp("BoxCollider", size=[1.8, 1.4, 4.3], center=[0, 0.7, 0]),
-                    comp("TrafficCar", intactBody="Body", wreckedBody="Wreck")]
+                    comp("TrafficCar", intactBody="Body", wreckedBody="Wreck",
+                         obstacleLayers=list(TRAFFIC_OBSTACLES))]
         + [c for c in (comp("TrafficCarCrash"),) if c],
         children=[
             # Child order matters: 1 is the intact body and 2 the wreck.

@@ -1,10 +1,11 @@
 #include "engine/scene3d/ModelBuilder.h"
-#include "engine/scene3d/ModelCatalog.h"
-#include "engine/scene3d/ModelPalette.h"
+#include "game/models/ModelCatalog.h"
+#include "game/models/ModelPalette.h"
 
-namespace engine::modelcatalog {
+namespace game::modelcatalog {
 
 namespace {
+using namespace engine;
 using namespace palette;
 
 Model tree() {
@@ -239,4 +240,4 @@ void addProps(std::vector<Model>& out) {
     out.push_back(roadSegment());
 }
 
-}  // namespace engine::modelcatalog
+}  // namespace game::modelcatalog

@@ -4,7 +4,9 @@
 
 // Shared colours of the model catalogue, so that tyres, glass and skin match across
 // models.
-namespace engine::palette {
+namespace game::palette {
+
+using engine::Color;
 
 inline const Color kTyre{0.08f, 0.08f, 0.09f, 1.0f};
 inline const Color kGlass{0.16f, 0.24f, 0.32f, 1.0f};
@@ -32,4 +34,4 @@ inline const Color kWarmLamp{1.00f, 0.85f, 0.55f, 1.0f};
 // The colour at a fraction of its brightness, opacity kept (for glows and unlit lamps).
 inline Color dimmed(Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, c.a}; }
 
-}  // namespace engine::palette
+}  // namespace game::palette

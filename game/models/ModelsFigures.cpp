@@ -1,10 +1,11 @@
 #include "engine/scene3d/ModelBuilder.h"
-#include "engine/scene3d/ModelCatalog.h"
-#include "engine/scene3d/ModelPalette.h"
+#include "game/models/ModelCatalog.h"
+#include "game/models/ModelPalette.h"
 
-namespace engine::modelcatalog {
+namespace game::modelcatalog {
 
 namespace {
+using namespace engine;
 using namespace palette;
 
 // A standing person 1.8 m tall. The shirt is painted, so a mesh renderer's colour
@@ -80,4 +81,4 @@ void addFigures(std::vector<Model>& out) {
     out.push_back(penguin().build());
 }
 
-}  // namespace engine::modelcatalog
+}  // namespace game::modelcatalog

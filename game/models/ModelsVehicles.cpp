@@ -1,10 +1,11 @@
 #include "engine/scene3d/ModelBuilder.h"
-#include "engine/scene3d/ModelCatalog.h"
-#include "engine/scene3d/ModelPalette.h"
+#include "game/models/ModelCatalog.h"
+#include "game/models/ModelPalette.h"
 
-namespace engine::modelcatalog {
+namespace game::modelcatalog {
 
 namespace {
+using namespace engine;
 using namespace palette;
 
 const Color kPaint{0.85f, 0.20f, 0.15f, 1.0f};
@@ -141,7 +142,7 @@ Model helicopter() {
 }
 
 Model helicopterRotor() {
-    ModelBuilder b("HelicopterRotor");
+    ModelBuilder b("HelicopterMainRotor");
     b.box({0.0f, 0.0f, 0.0f}, {8.0f, 0.05f, 0.3f}, kDarkMetal).named("Blade");
     b.box({0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 8.0f}, kDarkMetal).named("Blade");
     b.cylinder({0.0f, 0.05f, 0.0f}, {0.4f, 0.2f, 0.4f}, kChrome);
@@ -189,4 +190,4 @@ void addVehicles(std::vector<Model>& out) {
     out.push_back(wheel());
 }
 
-}  // namespace engine::modelcatalog
+}  // namespace game::modelcatalog

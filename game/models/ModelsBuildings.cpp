@@ -1,10 +1,11 @@
 #include "engine/scene3d/ModelBuilder.h"
-#include "engine/scene3d/ModelCatalog.h"
-#include "engine/scene3d/ModelPalette.h"
+#include "game/models/ModelCatalog.h"
+#include "game/models/ModelPalette.h"
 
-namespace engine::modelcatalog {
+namespace game::modelcatalog {
 
 namespace {
+using namespace engine;
 using namespace palette;
 
 Model building() {
@@ -83,4 +84,4 @@ void addBuildings(std::vector<Model>& out) {
     out.push_back(auctionHall());
 }
 
-}  // namespace engine::modelcatalog
+}  // namespace game::modelcatalog

@@ -1,20 +1,20 @@
 #include <set>
-#include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "engine/scene3d/ModelBuilder.h"
 #include "engine/scene3d/ModelLibrary.h"
+#include "game/models/GameModels.h"
 
 using namespace engine;
 
 // The bodies, vehicles and places the game shows must all exist under these names.
-TEST(ModelLibrary, HasEveryModelTheGameShows) {
+TEST(GameModels, TheLibraryHasEveryModelTheGameShows) {
+    game::registerGameModels();
     const ModelLibrary& lib = ModelLibrary::instance();
     for (const char* name : {"Character", "Pedestrian", "PedestrianFemale", "Guard", "Auctioneer", "Dog", "Penguin",
                              "Truck", "PickupTruck", "Car", "Tank", "TankHull", "TankTurret", "QuadBike", "Motorbike", "Helicopter",
-                             "HelicopterRotor", "Hoverboard", "Building", "House", "Garage", "PawnShop", "Tree", "LampPost",
+                             "HelicopterMainRotor", "Hoverboard", "Building", "House", "Garage", "PawnShop", "Tree", "LampPost",
                              "RouteArrow", "Crate"}) {
         EXPECT_NE(lib.find(name), nullptr) << name;
     }
@@ -22,7 +22,8 @@ TEST(ModelLibrary, HasEveryModelTheGameShows) {
     EXPECT_EQ(lib.find(""), nullptr);
 }
 
-TEST(ModelLibrary, EveryModelStandsOnTheGroundInsideItsBounds) {
+TEST(GameModels, EveryModelStandsOnTheGroundInsideItsBounds) {
+    game::registerGameModels();
     std::set<std::string> names;
     for (const Model& m : ModelLibrary::instance().models()) {
         SCOPED_TRACE(m.name);
@@ -48,26 +49,4 @@ TEST(ModelLibrary, EveryModelStandsOnTheGroundInsideItsBounds) {
         }
         EXPECT_GT(m.boundsRadius(), 0.0f);
     }
-}
-
-TEST(ModelBuilder, MirroringCopiesToTheOtherSideAndRenamesLeftToRight) {
-    const Model m = ModelBuilder("M")
-                        .box({0.4f, 1.0f, 0.2f}, {0.1f, 0.2f, 0.3f}, Color(1.0f))
-                        .rotated({10.0f, 20.0f, 30.0f})
-                        .named("ArmL")
-                        .painted()
-                        .mirrored()
-                        .build();
-    ASSERT_EQ(m.parts.size(), 2u);
-    EXPECT_EQ(m.parts[1].name, "ArmR");
-    EXPECT_EQ(m.parts[1].position, glm::vec3(-0.4f, 1.0f, 0.2f));
-    EXPECT_EQ(m.parts[1].rotation, glm::vec3(10.0f, -20.0f, -30.0f));
-    EXPECT_TRUE(m.parts[1].paint);
-    EXPECT_FLOAT_EQ(m.boundsMin.x, -m.boundsMax.x) << "mirrored parts make symmetric bounds";
-}
-
-TEST(ModelBuilder, AModifierBeforeAnyPartIsAMistake) {
-    EXPECT_THROW(ModelBuilder("Empty").painted(), std::logic_error);
-    const Model empty = ModelBuilder("Empty").build();
-    EXPECT_EQ(empty.boundsRadius(), 0.0f);
 }
