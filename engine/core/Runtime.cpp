@@ -133,6 +133,8 @@ void Runtime::tick(float realSeconds) {
     for (auto& h : std::vector(hooks_[Hook::AfterLateUpdate])) h(time_.deltaTime);
 
     endOfFrame();
+    // A store whose writes fail tries the disk again now and then without waiting for a write.
+    if (store_) store_->retryIfDue();
     g_current = outer;
 }
 
