@@ -26,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "game/GameTypes.h"
+#include "game/items/ShopPayment.h"
 
 namespace frontend {
 
@@ -147,6 +148,8 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.frameTime = static_cast<float>(o.frameTime);
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
         settings.onStart = [&online, windowed](engine::Runtime& rt) {
+            // Money a crash or a kill kept from the player last time is theirs from the start.
+            game::ShopPayment::payAllOwed();
             online.applyTo(rt);
             if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
         };
