@@ -4,6 +4,7 @@
 #include "app/headless/scenario/ScenarioCommandTable.h"
 #include "app/headless/scenario/ScenarioLexer.h"
 #include "app/headless/scenario/ScriptError.h"
+#include "app/headless/scenario/Syntax.h"
 
 namespace frontend {
 
@@ -39,8 +40,9 @@ ScenarioCommand command(std::vector<ScenarioToken> words, const ScenarioCommandT
     if (head.text == "wait-until") {
         const size_t n = rest.size();
         const auto seconds = n >= 2 && !rest[n - 1].quoted ? literals::number(rest[n - 1].text) : std::nullopt;
-        if (n < 3 || !rest[n - 2].is("within") || !seconds || *seconds < 0.0) {
-            throw ScriptError("wait-until: expected an expectation followed by \"within S\" (S seconds >= 0)");
+        if (n < 3 || !rest[n - 2].is("within") || !seconds || *seconds < 0.0 || *seconds > Syntax::kLongestWait) {
+            throw ScriptError("wait-until: expected an expectation followed by \"within S\" (S seconds from 0 to "
+                              "10000000)");
         }
         ScenarioCommand c;
         c.line = line;
