@@ -6,16 +6,22 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/store/SettingsStore.h"
 
 namespace engine {
 
 void NotificationToasts::update(Runtime& rt, double now) {
     std::erase_if(toasts_, [now](const Toast& t) { return t.until <= now; });
+    if (SettingsStore* store = rt.store()) {
+        for (std::string& line : store->takeNotices()) show("Saving", std::move(line), now);
+    }
     LocalNotifications* service = rt.findService<LocalNotifications>();
     if (!service) return;
-    for (LocalNotification& n : service->takeDelivered()) {
-        toasts_.push_front(Toast{std::move(n.title), std::move(n.text), now + kShownSeconds});
-    }
+    for (LocalNotification& n : service->takeDelivered()) show(std::move(n.title), std::move(n.text), now);
+}
+
+void NotificationToasts::show(std::string title, std::string text, double now, double seconds) {
+    toasts_.push_front(Toast{std::move(title), std::move(text), now + seconds});
     while (toasts_.size() > kMostShown) toasts_.pop_back();
 }
 

@@ -21,8 +21,11 @@ public:
     static constexpr double kShownSeconds = 5.0;
     static constexpr size_t kMostShown = 3;
 
-    // Takes what the notification service delivered since the last frame.
+    // Takes what the notification service delivered since the last frame, and what the
+    // settings store has to tell the player.
     void update(Runtime& runtime, double realNow);
+    // One more card, shown `seconds` from `realNow`.
+    void show(std::string title, std::string text, double realNow, double seconds = kShownSeconds);
     void draw(ImDrawList& list, const FontSet& fonts, glm::vec2 window, double realNow) const;
     size_t shown() const { return toasts_.size(); }
 

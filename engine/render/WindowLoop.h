@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ public:
         // Frames of this many seconds whatever they really took: a script played in the
         // window must run the same as headless, only slower.
         std::optional<double> fixedFrameTime;
+        // Asked each frame; true ends the run as closing the window does (a signal, say).
+        std::function<bool()> stopRequested;
     };
 
     WindowLoop(Window& window, Runtime& runtime, Settings settings);
