@@ -3,18 +3,26 @@
 #include <stdexcept>
 #include <system_error>
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 namespace frontend {
 
-DeviceLog::DeviceLog(const std::filesystem::path& file, std::ostream& err) {
+DeviceLog::DeviceLog(const std::filesystem::path& file, std::ostream& err, std::size_t maxBytes) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> fileSink;
+    // Each file the log opens (rotation opens new ones) is the player's alone, and an
+    // older, looser one is tightened.
+    spdlog::file_event_handlers privately;
+    privately.after_open = [](const spdlog::filename_t&, std::FILE* f) { ::fchmod(::fileno(f), 0600); };
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> fileSink;
     try {
-        fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+        fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes, kOldFiles, false,
+                                                                          privately);
     } catch (const spdlog::spdlog_ex& e) {
         throw std::runtime_error("cannot open the device log " + file.string() + ": " + e.what());
     }

@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/headless/AutoplayLoop.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/ContentRoots.h"
@@ -26,6 +28,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/media/SpeechSynth.h"
 #include "game/GameTypes.h"
 #include "game/items/ShopPayment.h"
 
@@ -104,6 +107,19 @@ int runSession(engine::Clock& clock, GameSession::Settings settings, const Launc
     return status;
 }
 
+// Files and folders the run makes are its user's alone, whatever umask it was started
+// with; the umask before comes back when the run ends.
+class PrivateFiles {
+public:
+    PrivateFiles() : previous_(::umask(077)) {}
+    ~PrivateFiles() { ::umask(previous_); }
+    PrivateFiles(const PrivateFiles&) = delete;
+    PrivateFiles& operator=(const PrivateFiles&) = delete;
+
+private:
+    mode_t previous_;
+};
+
 }  // namespace
 
 int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowMode* window) {
@@ -112,6 +128,8 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
     const LaunchOptions& o = *parsed.options;
     // Before the window opens, whose library would otherwise take the signals for itself.
     const Interrupt interrupt;
+    // Everything the game writes (store, logs, analytics) is the player's alone.
+    const PrivateFiles privateFiles;
 
     // Check all input before anything is written to disk.
     std::optional<std::string> script;
@@ -157,7 +175,9 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
     // themselves too, as nobody is there to close them.
     online.adsCloseByThemselves = !windowed || autoplayInWindow;
 
-    // A window plays in the player's own time; headless runs keep their clock to themselves.
+    // A window plays in the player's own time; headless runs keep their clock to themselves,
+    // and have no sound to play.
+    if (!windowed && !scriptInWindow) engine::SpeechSynth::keepAwayFromSoundServers();
     if (!windowed) useUtcUnlessTzIsSet();
     engine::Clock clock = windowed && !o.clock && !autoplayInWindow
                               ? engine::Clock::system()
