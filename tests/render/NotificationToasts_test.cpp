@@ -3,6 +3,10 @@
 #include "RenderFixture.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/render/NotificationToasts.h"
+#include "engine/store/SettingsStore.h"
+#include "support/TestRuntime.h"
+
+#include <fstream>
 
 using namespace engine;
 
@@ -31,4 +35,19 @@ TEST_F(NotificationToastsTest, DueNotificationsShowOnceForAFewSeconds) {
     service.deliverDue();
     toasts.update(rt, 20.0);
     EXPECT_EQ(toasts.shown(), NotificationToasts::kMostShown) << "a burst does not fill the screen";
+}
+
+TEST_F(NotificationToastsTest, TheStoreTellsThePlayerOnceThatProgressCannotBeSaved) {
+    testsupport::TempDir dir;
+    std::ofstream(dir.path() / "not-a-folder") << "x";
+    rt.setStore(std::make_unique<SettingsStore>(dir.path() / "not-a-folder" / "prefs.sqlite",
+                                                [](const std::string&) {}));
+    NotificationToasts toasts;
+    toasts.update(rt, 0.0);
+    EXPECT_EQ(toasts.shown(), 1u);
+    rt.store()->setInt("coins", 5);  // still failing: no second card
+    toasts.update(rt, 1.0);
+    EXPECT_EQ(toasts.shown(), 1u);
+    toasts.update(rt, NotificationToasts::kShownSeconds + 0.1);
+    EXPECT_EQ(toasts.shown(), 0u);
 }
