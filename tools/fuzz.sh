@@ -17,10 +17,14 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(scene scenario remote_config ads_config store)
 
 build="$here/build/fuzz"
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+flags="$flags -gline-tables-only"
+# clang warns where g++ does not; those are for the ordinary builds to settle, so its
+# warnings stay warnings here (the launcher puts -Wno-error after the build's -Werror).
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_CXX_FLAGS="$flags -Wno-error" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    "-DCMAKE_CXX_COMPILER_LAUNCHER=sh;-c;exec \"\$0\" \"\$@\" -Wno-error" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DGT_FUZZ=ON -DGT_BUILD_BENCH=OFF >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_$t"); done

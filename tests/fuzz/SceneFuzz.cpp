@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <spdlog/spdlog.h>
+
 #include "FuzzInput.h"
 #include "engine/content/JsonContentLoader.h"
 #include "engine/core/Clock.h"
@@ -25,6 +27,8 @@ struct Folder {
         fs::create_directories(path / "scenes");
         fs::create_directories(path / "templates");
         engine::registerEngineTypes();
+        // A line for each scene loaded would be most of the work.
+        spdlog::set_level(spdlog::level::off);
     }
     ~Folder() {
         std::error_code ec;

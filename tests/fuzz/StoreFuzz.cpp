@@ -4,6 +4,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <spdlog/spdlog.h>
+
 #include "FuzzInput.h"
 #include "engine/store/SettingsStore.h"
 
@@ -15,6 +17,7 @@ struct Folder {
         std::string pattern = (fs::temp_directory_path() / "gaveltown-store-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         path = pattern;
+        spdlog::set_level(spdlog::level::off);
     }
     ~Folder() {
         std::error_code ec;

@@ -9,6 +9,9 @@ game=$1 work=$2
 rm -rf "$work"
 mkdir -p "$work"
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build, leaks of the system libraries under the window are not ours.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/../render/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 failures=0
 fail() {
     echo "FAIL $1: $2"
