@@ -170,7 +170,9 @@ void write(const Json& j, std::string& out, std::size_t max) {
         }
         out += ']';
     } else if (j.is_string() && j.template get_ref<const typename Json::string_t&>().size() > max) {
-        write(Json(j.template get_ref<const typename Json::string_t&>().substr(0, max + 1)), out, max);
+        // Only as much of a long text as could be shown; its end is cut off anyway.
+        out += Json(j.template get_ref<const typename Json::string_t&>().substr(0, max))
+                   .dump(-1, ' ', false, Json::error_handler_t::replace);
     } else {
         out += j.dump(-1, ' ', false, Json::error_handler_t::replace);
     }

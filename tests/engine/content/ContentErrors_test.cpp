@@ -65,7 +65,7 @@ TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
     struct Case {
         const char* what;
         std::string scene;
-        const char* expected;  // {scene} and {templates} stand for the files' paths
+        std::string expected;  // {scene} and {templates} stand for the files' paths
     };
     const Case cases[] = {
         {"syntax", "{\n  \"objects\": [\n    {\"name\": \"A\",, }\n  ]\n}", "{scene}: line 3, column 18: syntax error"},
@@ -125,6 +125,8 @@ TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
          "{scene}: line 1, column 207: values are nested deeper than 128 levels"},
         {"a huge value quoted in part", crate(R"({"count": )" + manyZeros(100000) + "}"),
          "fields.count: expected an integer, got [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,..."},
+        {"a long text quoted in part", crate(R"({"count": ")" + std::string(5000, 'R') + "\"}"),
+         "fields.count: expected an integer, got \"" + std::string(44, 'R') + "..."},
         {"number beyond a double", crate(R"({"weight": 1e999})"),
          "{scene}: line 1, column 86: number overflow parsing '1e999'"},
         {"template making too many objects", R"({"objects": [{"template": "Boom9"}]})",
