@@ -31,6 +31,9 @@ for t in "${targets[@]}"; do names+=("fuzz_$t"); done
 cmake --build "$build" -j "${GT_JOBS:-$(gt_jobs)}" --target "${names[@]}"
 
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
+# The scene and store targets write their input to a scratch file for each run: in memory
+# that costs no disk syncs.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 summary=()
 for t in "${targets[@]}"; do
     work="$build/work/$t"
@@ -39,6 +42,7 @@ for t in "${targets[@]}"; do
     mkdir -p "$work" "$findings"
     cp -r "$here/tests/fuzz/corpus/$t/." "$work/"
     echo "== $t: fuzzing for $seconds s"
+    touch "$build/$t.started"
     start=$(date +%s)
     set +e
     "$build/tests/fuzz/fuzz_$t" "$work" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=20 \
@@ -48,8 +52,8 @@ for t in "${targets[@]}"; do
     ran=$(( $(date +%s) - start ))
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/$t.log" | grep -o '[0-9]*$' || echo "?")
     cov=$(grep -o 'cov: [0-9]*' "$build/$t.log" | tail -1 | grep -o '[0-9]*' || echo "?")
-    found=$(find "$findings" -type f | wc -l)
-    line="$t: ran ${ran} s, ${runs} inputs, coverage ${cov}, corpus $(find "$work" -type f | wc -l) files, findings ${found}"
+    found=$(find "$findings" -type f -newer "$build/$t.started" | wc -l)
+    line="$t: ran ${ran} s, ${runs} inputs, coverage ${cov}, corpus $(find "$work" -type f | wc -l) files, new findings ${found}"
     [ $code -eq 0 ] || line="$line (stopped with status $code: see $build/$t.log)"
     summary+=("$line")
 done
