@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/SpeechSynth.h"
+#include "game/GameRun.h"
 #include "game/GameTypes.h"
 #include "game/items/ShopPayment.h"
 
@@ -219,6 +220,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             // Money a crash or a kill kept from the player last time is theirs from the start.
             game::ShopPayment::payAllOwed();
             online.applyTo(rt);
+            game::prepareRun(rt);
             if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
         };
         status = runSession(clock, std::move(settings), o, script,

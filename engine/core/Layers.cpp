@@ -53,4 +53,17 @@ uint32_t mask(std::initializer_list<std::string_view> names) {
     return m;
 }
 
+uint32_t mask(const std::vector<std::string>& names, std::vector<std::string>* unknown) {
+    uint32_t m = 0;
+    for (const std::string& n : names) {
+        const int l = nameToLayer(n);
+        if (l >= 0) {
+            m |= 1u << l;
+        } else if (unknown) {
+            unknown->push_back(n);
+        }
+    }
+    return m;
+}
+
 }  // namespace engine::Layers

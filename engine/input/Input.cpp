@@ -17,6 +17,7 @@ constexpr float kMousePerPixel = 0.1f;
 constexpr float kScrollPerNotch = 0.1f;
 constexpr float kStickDeadZone = 0.19f;
 constexpr float kRightStickRate = 15.0f;  // "Mouse X/Y" units per second at full tilt
+constexpr float kFirmPush = 0.5f;  // of a stick's live range: a player's push, not a resting stick's drift
 
 struct ButtonKeys {
     std::string_view name;
@@ -155,6 +156,10 @@ void Input::setKey(KeyCode key, bool down) {
     if (k.held == down) return;  // key repeat is not a new press
     k.held = down;
     (down ? k.down : k.up) = true;
+    if (down) {
+        const bool mouse = key == KeyCode::Mouse0 || key == KeyCode::Mouse1 || key == KeyCode::Mouse2;
+        lastDevice_ = mouse ? Device::Pointer : Device::Keyboard;
+    }
 }
 
 void Input::setPadAxis(PadAxis axis, float value) {
@@ -164,6 +169,7 @@ void Input::setPadAxis(PadAxis axis, float value) {
     const float mag = std::abs(value);
     const float live = mag <= kStickDeadZone ? 0.0f : (mag - kStickDeadZone) / (1.0f - kStickDeadZone);
     pad_[size_t(axis)] = std::copysign(live, value);
+    if (live >= kFirmPush) lastDevice_ = Device::Gamepad;
 }
 
 void Input::settle(float realSeconds) {

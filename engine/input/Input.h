@@ -26,9 +26,15 @@ namespace engine {
 //
 // A frame of feeding: beginFrame (forgets the last frame's presses and movement),
 // the events of the frame, then settle (eases the key axes by the frame's time).
+//
+// The device the player last used is what the last press came from: a mouse button or
+// a touch (Pointer), a key (Keyboard), a pad button or a firm push of a stick
+// (Gamepad). Pointer movement alone does not count: the mouse also turns the camera.
+// Nothing has been used yet while it reads Unknown.
 class Input {
 public:
     enum class PadAxis { LeftX, LeftY, RightX, RightY, Count };
+    enum class Device { Unknown, Pointer, Keyboard, Gamepad };
 
     static Input& current();
 
@@ -53,10 +59,14 @@ public:
     void setScreenSize(glm::vec2 pixels) { screenSize_ = pixels; }
     bool backKeyHeld() const { return getKey(KeyCode::Escape); }
     bool anyKeyDown() const;
+    Device lastDevice() const { return lastDevice_; }
 
     // Feeding (the window front end).
     void beginFrame();
+    // A press of a key names the keyboard, of a mouse button the pointer; a front end
+    // feeding a pad button as a key says so after with useDevice(Gamepad).
     void setKey(KeyCode key, bool down);
+    void useDevice(Device device) { lastDevice_ = device; }
     void setMousePosition(glm::vec2 position) { mousePosition_ = position; }
     void addMouseMotion(glm::vec2 pixels) { mouseMotion_ += pixels; }
     void addScroll(float notches) { scroll_ += notches; }
@@ -93,6 +103,7 @@ private:
     glm::vec2 mouseMotion_{0.0f};
     float scroll_ = 0.0f;
     float lastFrameSeconds_ = 1.0f / 60.0f;
+    Device lastDevice_ = Device::Unknown;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

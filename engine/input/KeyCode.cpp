@@ -22,6 +22,7 @@ const std::array<std::string, kKeyCount>& names() {
             {KeyCode::Return, "Return"},       {KeyCode::Escape, "Escape"},
             {KeyCode::Backspace, "Backspace"}, {KeyCode::Tab, "Tab"},
             {KeyCode::Delete, "Delete"},       {KeyCode::LeftShift, "LeftShift"},
+            {KeyCode::Minus, "Minus"},         {KeyCode::Plus, "Plus"},
             {KeyCode::RightShift, "RightShift"}, {KeyCode::LeftControl, "LeftControl"},
             {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftAlt, "LeftAlt"},
             {KeyCode::RightAlt, "RightAlt"},   {KeyCode::UpArrow, "UpArrow"},
@@ -62,7 +63,8 @@ std::optional<KeyCode> keyFromName(std::string_view name) {
         {"Alpha0", KeyCode::Alpha0},     {"Alpha1", KeyCode::Alpha1},    {"Alpha2", KeyCode::Alpha2},
         {"Alpha3", KeyCode::Alpha3},     {"Alpha4", KeyCode::Alpha4},    {"Alpha5", KeyCode::Alpha5},
         {"Alpha6", KeyCode::Alpha6},     {"Alpha7", KeyCode::Alpha7},    {"Alpha8", KeyCode::Alpha8},
-        {"Alpha9", KeyCode::Alpha9},
+        {"Alpha9", KeyCode::Alpha9},     {"-", KeyCode::Minus},          {"+", KeyCode::Plus},
+        {"=", KeyCode::Plus},
     };
     if (name.empty()) return std::nullopt;
     const auto& t = names();

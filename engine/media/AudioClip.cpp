@@ -4,13 +4,46 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/media/Narrator.h"
+#include "engine/media/SpeechSynth.h"
+
 namespace engine {
 
 namespace {
 // Longer clips than this are cut when rendered; nothing in the game plays a ten-minute
 // tone, and a typo in a scene must not allocate gigabytes.
 constexpr float kMaxRenderSeconds = 600.0f;
+
+const char* voiceOf(const AudioClip& clip) {
+    return clip.voice.empty() ? Narrator::kFemaleVoice : clip.voice.c_str();
+}
+
+// The synthesiser's samples at `sampleRate`, by linear interpolation.
+std::vector<int16_t> resampled(const std::vector<int16_t>& in, int sampleRate) {
+    if (in.empty() || sampleRate == SpeechSynth::kSampleRate) return in;
+    const double step = double(SpeechSynth::kSampleRate) / double(sampleRate);
+    const size_t n = static_cast<size_t>(double(in.size()) / step);
+    std::vector<int16_t> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const double at = double(i) * step;
+        const size_t j = std::min(static_cast<size_t>(at), in.size() - 1);
+        const size_t k = std::min(j + 1, in.size() - 1);
+        const double t = at - double(j);
+        out[i] = static_cast<int16_t>(double(in[j]) * (1.0 - t) + double(in[k]) * t);
+    }
+    return out;
+}
 }  // namespace
+
+float AudioClip::spokenSeconds() const {
+    if (words.empty()) return 0.0f;
+    const SpeechSynth synth;
+    if (synth.available()) {
+        const auto r = synth.synthesize(words, voiceOf(*this), 175, 50);
+        if (r.ok && !r.samples.empty()) return float(r.samples.size()) / float(SpeechSynth::kSampleRate);
+    }
+    return Narrator::estimateSeconds(words, 1.0f);
+}
 
 std::vector<int16_t> AudioClip::render(int sampleRate) const {
     if (sampleRate <= 0 || !(length > 0.0f)) return {};
@@ -18,6 +51,13 @@ std::vector<int16_t> AudioClip::render(int sampleRate) const {
     const size_t n = static_cast<size_t>(seconds * static_cast<float>(sampleRate));
     std::vector<int16_t> out(n, 0);
     if (kind == Kind::Silence) return out;
+    if (kind == Kind::Speech) {
+        const SpeechSynth synth;
+        if (!synth.available() || words.empty()) return out;
+        const auto spoken = resampled(synth.synthesize(words, voiceOf(*this), 175, 50).samples, sampleRate);
+        std::copy_n(spoken.begin(), std::min(spoken.size(), n), out.begin());
+        return out;
+    }
     const size_t fade = std::max<size_t>(1, std::min(n / 2, static_cast<size_t>(sampleRate / 200)));
     uint32_t noise = 0x12345678u;
     constexpr float amplitude = 0.3f * 32767.0f;
@@ -42,7 +82,9 @@ void AudioClip::reflect(RecordBuilder<AudioClip>& r) {
     r.field("name", &AudioClip::name)
         .field("length", &AudioClip::length)
         .field("kind", &AudioClip::kind)
-        .field("frequency", &AudioClip::frequency);
+        .field("frequency", &AudioClip::frequency)
+        .field("words", &AudioClip::words)
+        .field("voice", &AudioClip::voice);
 }
 
 }  // namespace engine

@@ -15,6 +15,8 @@ bool AudioClipLibrary::add(AudioClip clip) {
         log::warn("audio clip '{}' has length {}; counted as 0", clip.name, clip.length);
         clip.length = 0.0f;
     }
+    // A recorded voice lasts as long as its words, as the narrator's lines do.
+    if (clip.kind == AudioClip::Kind::Speech && clip.length <= 0.0f) clip.length = clip.spokenSeconds();
     for (AudioClip& c : clips_) {
         if (c.name == clip.name) {
             c = std::move(clip);

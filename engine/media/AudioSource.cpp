@@ -5,15 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
+#include "engine/media/CaptionTrack.h"
 
 namespace engine {
-
-namespace {
-float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-}  // namespace
 
 float AudioSource::rate() const {
     // Negative pitch plays backwards on the engine the game was written for; either
@@ -35,6 +33,7 @@ AudioSource::Sound AudioSource::start(const std::string& clipName, float volumeS
     s.startFrame = rt.time().frameCount;
     if (const AudioClip* c = rt.service<AudioClipLibrary>().find(clipName)) {
         s.length = std::isfinite(c->length) ? std::max(0.0f, c->length) : 0.0f;
+        if (!c->words.empty()) caption(c->words, s.length);
     } else {
         listener.warnMissingClip(clipName);
     }
@@ -47,6 +46,13 @@ AudioSource::Sound AudioSource::start(const std::string& clipName, float volumeS
     p.oneShot = oneShot;
     listener.record(std::move(p));
     return s;
+}
+
+void AudioSource::caption(const std::string& words, float length) const {
+    // A muted source says nothing; one that speaks over itself replaces its own line,
+    // as the track keeps one line per channel.
+    if (mute) return;
+    Runtime::current().service<CaptionTrack>().say(id(), speaker, words, length / rate());
 }
 
 void AudioSource::play() {
@@ -70,9 +76,14 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
 }
 
 void AudioSource::stop() {
+    const bool sounding = main_ || !oneShots_.empty();
     main_.reset();
     oneShots_.clear();
     paused_ = false;
+    if (sounding) {
+        const Runtime* rt = Runtime::currentOrNull();
+        if (CaptionTrack* track = rt ? rt->findService<CaptionTrack>() : nullptr) track->silence(id());
+    }
 }
 
 void AudioSource::pause() {
@@ -131,6 +142,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
         .field("playOnAwake", &AudioSource::playOnAwake)
         .field("mute", &AudioSource::mute)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+        .field("speaker", &AudioSource::speaker)
         .readOnly("isPlaying", &AudioSource::isPlaying)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop)

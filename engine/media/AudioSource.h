@@ -40,6 +40,9 @@ public:
     bool playOnAwake = true;
     bool mute = false;
     bool ignoreListenerPause = false;
+    // Who speaks the clips of this source that carry words (see AudioClip::words), for
+    // their captions.
+    std::string speaker;
 
     // Starts the main clip from its beginning (again, when it is playing).
     void play();
@@ -72,6 +75,7 @@ private:
     };
 
     Sound start(const std::string& clipName, float volumeScale, bool oneShot);
+    void caption(const std::string& words, float length) const;
     float audibleVolume(float volumeScale, const AudioListener& listener) const;
     float rate() const;
     void playOneShotByName(const std::string& clipName) { playOneShot(clipName, 1.0f); }

@@ -3,9 +3,11 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
+#include "engine/media/AudioClipBank.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
+#include "engine/media/CaptionTrack.h"
 #include "engine/media/DoorMotion.h"
 #include "engine/media/Narrator.h"
 #include "engine/media/Outline.h"
@@ -15,14 +17,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* serviceOfCurrentRun() {
-    Runtime* rt = Runtime::currentOrNull();
-    return rt ? &rt->service<T>() : nullptr;
-}
-}  // namespace
-
 void registerMediaTypes() {
     static bool done = false;
     if (done) return;
@@ -31,13 +25,15 @@ void registerMediaTypes() {
     r.addComponent<Animator>("Animator");
     r.addComponent<DoorMotion>("DoorMotion");
     r.addComponent<AudioSource>("AudioSource");
+    r.addComponent<AudioClipBank>("AudioClipBank");
     r.addComponent<ParticleSystem>("ParticleSystem");
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");
     r.addComponent<Spinner>("Spinner");
-    r.addProcessWide<AudioListener>("AudioListener", serviceOfCurrentRun<AudioListener>);
-    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", serviceOfCurrentRun<AudioClipLibrary>);
-    r.addProcessWide<Narrator>("Narrator", serviceOfCurrentRun<Narrator>);
+    r.addProcessWide<AudioListener>("AudioListener", Runtime::serviceOfCurrentRun<AudioListener>);
+    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", Runtime::serviceOfCurrentRun<AudioClipLibrary>);
+    r.addProcessWide<Narrator>("Narrator", Runtime::serviceOfCurrentRun<Narrator>);
+    r.addProcessWide<CaptionTrack>("CaptionTrack", Runtime::serviceOfCurrentRun<CaptionTrack>);
 }
 
 }  // namespace engine

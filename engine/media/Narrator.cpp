@@ -5,12 +5,20 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/media/CaptionTrack.h"
 
 namespace engine {
 
 namespace {
 constexpr float kNormalWordsPerMinute = 175.0f;
 constexpr float kNormalPitch = 50.0f;
+// The voice library's word rate and the range it clamps to (80 to 450 words a minute).
+constexpr float kSlowestRate = 80.0f / kNormalWordsPerMinute;
+constexpr float kFastestRate = 450.0f / kNormalWordsPerMinute;
+// Measured on the narrator's voices at the normal rate: about twenty characters a
+// second, plus a quarter second of lead-in and tail.
+constexpr float kCharactersPerSecond = 20.0f;
+constexpr float kLeadSeconds = 0.25f;
 }  // namespace
 
 Narrator::Narrator() : Narrator(std::make_unique<SpeechSynth>()) {}
@@ -32,6 +40,18 @@ void Narrator::setPitch(float pitch) {
 
 void Narrator::setLine(std::string text) { line_ = std::move(text); }
 
+void Narrator::setSpeaker(std::string speaker) { speaker_ = std::move(speaker); }
+
+float Narrator::estimateSeconds(std::string_view text, float rate) {
+    size_t characters = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++characters;  // UTF-8 continuation bytes do not count
+    }
+    if (characters == 0) return 0.0f;
+    const float r = std::isfinite(rate) ? std::clamp(rate, kSlowestRate, kFastestRate) : 1.0f;
+    return kLeadSeconds + static_cast<float>(characters) / (kCharactersPerSecond * r);
+}
+
 double Narrator::realNow() {
     const Runtime* rt = Runtime::currentOrNull();
     return rt ? rt->time().unscaledTime : 0.0;
@@ -48,13 +68,20 @@ void Narrator::stop() {
     speakingUntil_ = now;
     pending_.samples.clear();
     pending_.restart = true;
+    const Runtime* rt = Runtime::currentOrNull();
+    if (CaptionTrack* track = rt ? rt->findService<CaptionTrack>() : nullptr) {
+        track->silence(CaptionTrack::kNarratorChannel, now);
+    }
 }
 
 void Narrator::speak(Voice voice) {
     stop();
+    std::string speaker = std::move(speaker_);
+    speaker_.clear();
     if (line_.empty()) return;
     Line l;
     l.text = line_;
+    l.speaker = std::move(speaker);
     l.voice = voice;
     l.rate = rate_;
     l.pitch = pitch_;
@@ -77,7 +104,11 @@ void Narrator::speak(Voice voice) {
         l.seconds = static_cast<float>(r.samples.size()) / static_cast<float>(SpeechSynth::kSampleRate);
         pending_.samples = std::move(r.samples);
     }
+    if (l.seconds <= 0.0f) l.seconds = estimateSeconds(l.text, l.rate);
     speakingUntil_ = l.realTime + l.seconds;
+    if (Runtime* rt = Runtime::currentOrNull()) {
+        rt->service<CaptionTrack>().say(CaptionTrack::kNarratorChannel, l.speaker, l.text, l.seconds, l.realTime);
+    }
     lines_.push_back(std::move(l));
 }
 
@@ -103,6 +134,7 @@ void Narrator::reflect(TypeBuilder<Narrator>& b) {
     b.property("rate", &Narrator::rate, &Narrator::setRate)
         .property("pitch", &Narrator::pitch, &Narrator::setPitch)
         .property("line", &Narrator::line, &Narrator::setLine)
+        .op("SetSpeaker", &Narrator::setSpeaker)
         .op("SpeakFemale", &Narrator::speakFemale)
         .op("SpeakMale", &Narrator::speakMale)
         .op("Stop", &Narrator::stop);

@@ -17,7 +17,10 @@ namespace engine {
 // again; 1 is normal for both. Speaking cuts off whatever line is still being spoken.
 //
 // Every spoken line is recorded, with or without a working voice, so scenarios can
-// check what was said. The samples of the line being spoken wait in takePending() for
+// check what was said, and captioned on the run's CaptionTrack under the speaker set
+// for it. A line lasts as long as its samples; with no voice, as long as it would take
+// at the speech rate (estimateSeconds), so captions and isSpeaking() keep the same
+// pace either way. The samples of the line being spoken wait in takePending() for
 // the desktop audio output; a headless run simply never takes them, and since each line
 // replaces the last, they never pile up. When espeak-ng cannot start the narrator says
 // so once in the log and goes on recording in silence.
@@ -29,12 +32,13 @@ public:
 
     struct Line {
         std::string text;
+        std::string speaker;
         Voice voice = Voice::Female;
         float rate = 1.0f;
         float pitch = 1.0f;
         double gameTime = 0.0;
         double realTime = 0.0;
-        float seconds = 0.0f;      // length of the spoken audio; 0 when silent
+        float seconds = 0.0f;      // length of the spoken audio, or its estimate when silent
         bool interrupted = false;  // a later line cut it off before its end
     };
 
@@ -50,6 +54,9 @@ public:
     void setRate(float rate);
     void setPitch(float pitch);
     void setLine(std::string text);
+    // Who says the next line, for its caption (a speaker id of the CaptionTrack or a
+    // name); it applies to that line only, so one voice's name never sticks to another's.
+    void setSpeaker(std::string speaker);
     float rate() const { return rate_; }
     float pitch() const { return pitch_; }
     const std::string& line() const { return line_; }
@@ -69,6 +76,9 @@ public:
     bool hasSaid(std::string_view text, std::optional<Voice> voice = std::nullopt) const;
 
     Pending takePending();
+    // How long `text` takes to say at `rate` (1 normal) when no samples tell: the pace
+    // of the voice library at that rate, with its short lead-in and tail.
+    static float estimateSeconds(std::string_view text, float rate);
     const SpeechSynth& synth() const { return *synth_; }
 
     static void reflect(TypeBuilder<Narrator>& b);
@@ -81,6 +91,7 @@ private:
     float rate_ = 1.0f;
     float pitch_ = 1.0f;
     std::string line_;
+    std::string speaker_;
     std::vector<Line> lines_;
     Pending pending_;
     double speakingUntil_ = 0.0;  // real time

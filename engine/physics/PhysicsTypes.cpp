@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConstantForce.h"
+#include "engine/physics/LineOfSight.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -21,6 +22,7 @@ void registerPhysicsTypes() {
     r.addComponent<CapsuleCollider>("CapsuleCollider");
     r.addComponent<MeshCollider>("MeshCollider");
     r.addComponent<ConstantForce>("ConstantForce");
+    r.addComponent<LineOfSight>("LineOfSight");
 }
 
 }  // namespace engine

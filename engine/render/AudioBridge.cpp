@@ -35,7 +35,8 @@ std::vector<float> AudioBridge::resample(const std::vector<int16_t>& in, int fro
 AudioMixer::Samples AudioBridge::samplesOf(const AudioClip& clip) {
     // Content may replace a clip under the same name; the key covers what shapes it.
     const std::string key = clip.name + '\x1f' + std::to_string(clip.length) + '\x1f' +
-                            std::to_string(int(clip.kind)) + '\x1f' + std::to_string(clip.frequency);
+                            std::to_string(int(clip.kind)) + '\x1f' + std::to_string(clip.frequency) + '\x1f' +
+                            clip.words + '\x1f' + clip.voice;
     if (auto it = rendered_.find(key); it != rendered_.end()) return it->second;
     const std::vector<int16_t> pcm = clip.render(mixer_.sampleRate());
     auto samples = std::make_shared<std::vector<float>>(pcm.size());

@@ -9,9 +9,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/FigurePose.h"
+#include "engine/render/ModelPartItem.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelLibrary.h"
 
@@ -19,14 +21,10 @@ namespace engine {
 
 namespace {
 
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
-
-glm::mat4 partMatrix(const ModelPart& p) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);
-    m *= glm::mat4_cast(Transform::fromEuler(p.rotation));
-    return glm::scale(m, p.size);
+// Moves the middle of the model's bounds across onto its origin; its ground stays put.
+glm::vec3 centringOffset(const Model& model) {
+    const glm::vec3 c = model.boundsCenter();
+    return {-c.x, 0.0f, -c.z};
 }
 
 }  // namespace
@@ -77,14 +75,13 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
             out.push_back(base);
             continue;
         }
+        const glm::mat4 placed = r->centred ? world * glm::translate(glm::mat4(1.0f), centringOffset(*model)) : world;
         const Animator* animator = o->getComponentInParent<Animator>();
         const std::string* state = animator && animator->isActiveAndEnabled() ? &animator->currentStateName() : nullptr;
         const bool posed = state && stateMovesLimbs(*state);
         const auto* pivots = posed ? &pivotsOf(*model) : nullptr;
         for (const ModelPart& p : model->parts) {
-            DrawItem item = base;
-            item.mesh = p.shape;
-            glm::mat4 local = partMatrix(p);
+            glm::mat4 local = modelPartMatrix(p);
             if (posed && !p.name.empty()) {
                 const glm::quat turn = limbRotation(*state, p.name, animator->stateTime());
                 if (turn != glm::quat(1, 0, 0, 0)) {
@@ -93,20 +90,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
                             glm::translate(glm::mat4(1.0f), -pivot) * local;
                 }
             }
-            item.world = world * local;
-            if (!p.paint || !r->repaints()) item.color = glm::vec4(glm::vec3(p.color), p.color.a * r->color.a);
-            item.emission = glm::vec3(p.emission) + (p.paint ? base.emission : glm::vec3(0.0f));
-            // A part's own markings win; a painted part without any takes the renderer's.
-            if (p.pattern != SurfacePattern::None) {
-                item.pattern = p.pattern;
-                item.uvScale = p.textureScale * r->textureScale;
-            } else if (!p.paint) {
-                item.pattern = SurfacePattern::None;
-            }
-            item.center = glm::vec3(item.world[3]);
-            item.radius = 0.8661f * maxAbsScale(item.world);
-            item.mirrored = glm::determinant(glm::mat3(item.world)) < 0.0f;
-            out.push_back(item);
+            out.push_back(modelPartItem(base, p, placed * local, r->repaints(), r->textureScale));
         }
     }
 }

@@ -14,6 +14,7 @@ void InputFeeder::feed(Input& input, const std::vector<WindowEvent>& events, glm
                 if (e.repeat) break;
                 if (e.down && uiIsTyping && !e.fromPad) break;
                 input.setKey(e.key, e.down);
+                if (e.down && e.fromPad) input.useDevice(Input::Device::Gamepad);
                 break;
             case WindowEvent::Type::MouseButton:
                 input.setMousePosition({e.position.x, height - e.position.y});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/render/FontSet.h"
 #include "engine/render/UiInteraction.h"
 #include "engine/ui/UiFrame.h"
@@ -7,6 +10,9 @@
 struct ImDrawList;
 
 namespace engine {
+
+class SpriteRegistry;
+class SpriteTextures;
 
 // Draws the HUD of a frame into an ImGui draw list, object by object in draw order:
 // pictures (colour, fill amount and method), labels (rich-text runs, wrapped and
@@ -17,10 +23,22 @@ namespace engine {
 // Controls built the usual way (a slider with "Fill" and "Handle" pictures, a toggle
 // with a "Checkmark") have those pictures follow the control; controls without
 // pictures of their own get a plain default look, so a bare control is never invisible.
+//
+// A picture's sprite is a built-in shape or a model's picture from `textures`, kept
+// square inside its box; a name that `sprites` does not know is drawn as a plain box,
+// with one warning per name.
 class UiDrawer {
 public:
+    struct Sprites {
+        const SpriteRegistry* registry = nullptr;
+        const SpriteTextures* textures = nullptr;
+    };
+
     void draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
-              double realTime) const;
+              double realTime, Sprites sprites);
+
+private:
+    std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace engine

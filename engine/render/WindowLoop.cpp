@@ -21,12 +21,14 @@
 #include "engine/render/MinimapOverlay.h"
 #include "engine/render/NotificationToasts.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SpriteTextures.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiInteraction.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/world/minimap/MinimapRoute.h"
 #include "engine/world/minimap/MinimapSystem.h"
@@ -63,6 +65,7 @@ struct WindowLoop::Parts {
     Settings settings;
     ImGuiLayer ui;
     WorldRenderer world;
+    SpriteTextures sprites;
     AudioDevice audio;
     AudioBridge bridge;
     InputFeeder feeder;
@@ -173,6 +176,9 @@ bool WindowLoop::frame() {
         p.window.setTextInput(p.typing);
     }
     Input& input = p.runtime.service<Input>();
+    // A desktop window is played from its keyboard until a press says otherwise, so
+    // touch stand-ins for keys stay out of the way from the first frame.
+    if (input.lastDevice() == Input::Device::Unknown) input.useDevice(Input::Device::Keyboard);
     input.beginFrame();
     p.feeder.feed(input, p.events, p.window.size(), p.typing);
     input.settle(float(dt));
@@ -187,8 +193,13 @@ bool WindowLoop::frame() {
     const glm::ivec2 drawable = p.window.drawableSize();
     const glm::ivec2 size = p.window.size();
     p.ui.beginFrame();
+    // Pictures of models the content named since the last frame (a scene load) are
+    // drawn now, once; every other frame this is one comparison.
+    const SpriteRegistry* registry = p.runtime.findService<SpriteRegistry>();
+    if (registry) p.sprites.update(*registry, p.world.scene());
     const auto minimap = p.world.draw(drawable, size);
-    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime);
+    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
+                  UiDrawer::Sprites{registry, &p.sprites});
     if (minimap) {
         const auto* map = p.runtime.findService<MinimapSystem>();
         p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),

@@ -135,6 +135,57 @@ Model phone() {
     return b.build();
 }
 
+// A rotary desk telephone: the body slopes to the dial in front, the handset lies in
+// its cradle across the top.
+Model telephone() {
+    ModelBuilder b("Telephone");
+    const Color bakelite{0.55f, 0.09f, 0.08f, 1.0f};
+    b.box({0.0f, 0.05f, 0.0f}, {0.26f, 0.1f, 0.24f}, bakelite).painted().named("Body");
+    b.wedge({0.0f, 0.13f, 0.03f}, {0.24f, 0.06f, 0.16f}, bakelite).painted().rotated({0.0f, 180.0f, 0.0f}).named("Body");
+    b.box({0.0f, 0.13f, -0.07f}, {0.24f, 0.06f, 0.08f}, bakelite).painted().named("Body");
+    b.cylinder({0.0f, 0.135f, 0.045f}, {0.12f, 0.012f, 0.12f}, kWhite).rotated({20.0f, 0.0f, 0.0f}).named("Dial");
+    b.cylinder({0.0f, 0.14f, 0.047f}, {0.045f, 0.014f, 0.045f}, bakelite).rotated({20.0f, 0.0f, 0.0f});
+    b.capsule({0.0f, 0.2f, -0.04f}, {0.05f, 0.3f, 0.05f}, bakelite).painted().rotated({0.0f, 0.0f, 90.0f}).named("Handset");
+    b.box({0.13f, 0.19f, -0.04f}, {0.06f, 0.05f, 0.08f}, bakelite).painted().named("Handset").mirrored();
+    return b.build();
+}
+
+Model safe() {
+    ModelBuilder b("Safe");
+    const Color steel{0.29f, 0.31f, 0.34f, 1.0f};
+    b.box({0.0f, 0.45f, 0.0f}, {0.9f, 0.9f, 0.9f}, steel).painted();
+    b.box({0.0f, 0.45f, 0.452f}, {0.74f, 0.74f, 0.01f}, dimmed(steel, 0.8f)).named("Door");
+    b.cylinder({-0.12f, 0.5f, 0.47f}, {0.22f, 0.04f, 0.22f}, kChrome).rotated({90.0f, 0.0f, 0.0f}).named("Dial");
+    b.cylinder({-0.12f, 0.5f, 0.49f}, {0.08f, 0.02f, 0.08f}, kBlack).rotated({90.0f, 0.0f, 0.0f});
+    b.box({0.22f, 0.5f, 0.48f}, {0.05f, 0.22f, 0.05f}, kChrome).named("Handle");
+    b.box({0.35f, 0.05f, 0.35f}, {0.1f, 0.1f, 0.1f}, kBlack).mirrored();
+    b.box({0.35f, 0.05f, -0.35f}, {0.1f, 0.1f, 0.1f}, kBlack).mirrored();
+    return b.build();
+}
+
+Model vase() {
+    ModelBuilder b("Vase");
+    const Color gold{0.85f, 0.70f, 0.20f, 1.0f};
+    b.cylinder({0.0f, 0.04f, 0.0f}, {0.22f, 0.08f, 0.22f}, dimmed(gold, 0.8f));
+    b.sphere({0.0f, 0.28f, 0.0f}, {0.4f, 0.44f, 0.4f}, gold).painted().named("Body");
+    b.cylinder({0.0f, 0.55f, 0.0f}, {0.16f, 0.22f, 0.16f}, gold).painted().named("Neck");
+    b.cylinder({0.0f, 0.67f, 0.0f}, {0.26f, 0.05f, 0.26f}, gold).painted().named("Lip");
+    b.cylinder({0.0f, 0.3f, 0.0f}, {0.41f, 0.05f, 0.41f}, kRed);
+    return b.build();
+}
+
+Model recordPlayer() {
+    ModelBuilder b("RecordPlayer");
+    b.box({0.0f, 0.12f, 0.0f}, {0.7f, 0.24f, 0.6f}, Color{0.42f, 0.25f, 0.13f, 1.0f}).painted().named("Case");
+    b.box({0.0f, 0.245f, 0.0f}, {0.66f, 0.01f, 0.56f}, kDarkMetal);
+    b.cylinder({-0.08f, 0.26f, 0.0f}, {0.46f, 0.02f, 0.46f}, kBlack).named("Record");
+    b.cylinder({-0.08f, 0.272f, 0.0f}, {0.14f, 0.01f, 0.14f}, kRed);
+    b.cylinder({0.25f, 0.28f, -0.2f}, {0.06f, 0.06f, 0.06f}, kChrome);
+    b.box({0.2f, 0.29f, -0.02f}, {0.025f, 0.02f, 0.4f}, kChrome).rotated({0.0f, -14.0f, 0.0f}).named("Arm");
+    b.box({0.28f, 0.245f, 0.22f}, {0.06f, 0.02f, 0.06f}, kWhite);
+    return b.build();
+}
+
 // Ground markings: flat, slightly above the road so they never flicker into it.
 Model routeArrow() {
     ModelBuilder b("RouteArrow");
@@ -179,6 +230,10 @@ void addProps(std::vector<Model>& out) {
     out.push_back(fridge());
     out.push_back(ball());
     out.push_back(phone());
+    out.push_back(telephone());
+    out.push_back(safe());
+    out.push_back(vase());
+    out.push_back(recordPlayer());
     out.push_back(routeArrow());
     out.push_back(parkingSpot());
     out.push_back(roadSegment());

@@ -11,12 +11,14 @@
 namespace engine {
 
 // A coloured picture, optionally drawn only partly (a progress bar, a radial timer).
+// `sprite` names what it shows (see SpriteRegistry): a built-in shape such as
+// "Rounded" or "Coin", or a model's picture; `color` tints it.
 class Image : public Component {
 public:
     enum class FillMethod : int32_t { None, Horizontal, Vertical, Radial360 };
 
     Color color{1.0f};
-    std::string sprite;  // name of the picture; empty draws a plain rectangle
+    std::string sprite;  // empty draws a plain rectangle
     FillMethod fillMethod = FillMethod::None;
     bool raycastTarget = true;
 

@@ -4,13 +4,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CaptionView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalPanels.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/TouchOnly.h"
 #include "engine/ui/UiEvent.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -26,6 +29,9 @@ void registerUiTypes() {
     r.addComponent<CanvasGroup>("CanvasGroup");
     r.addComponent<Text>("Text");
     r.addComponent<Image>("Image");
+    r.addComponent<SpriteCatalog>("SpriteCatalog");
+    r.addComponent<CaptionView>("CaptionView");
+    r.addComponent<TouchOnly>("TouchOnly");
     r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.addComponent<ModalPanels>("ModalPanels");
     ComponentType& button = r.addComponent<Button>("Button");

@@ -69,6 +69,9 @@ private:
     // Follows the minimap route, or heads for `landmark` when the game shows none.
     bool driveRoute(float dt, const engine::GameObject* landmark = nullptr);
     bool walkTo(const glm::vec3& target, float radius);
+    // walkTo, by way of the front of the mission garage's doorway while the garage's
+    // walls stand in the straight line (the truck waits beside the forecourt).
+    bool walkThroughDoorway(const glm::vec3& target, float radius);
     // Walks to the vehicle's door and clicks its enter button once it shows: true then.
     bool walkUpToBoard(engine::GameObject* vehicle);
     engine::GameObject* nextItem() const;

@@ -7,9 +7,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/world/minimap/MinimapRoute.h"
@@ -153,6 +155,24 @@ bool AutoPlayer::walkTo(const glm::vec3& target, float radius) {
     return false;
 }
 
+bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius) {
+    const OV_Mission* m = OV_Mission::instance();
+    const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+    const engine::GameObject* doorway = layout ? layout->find("BidEnterPointTps") : nullptr;
+    const engine::GameObject* c = character();
+    if (!doorway || !c) return walkTo(target, radius);
+    const glm::vec3 waist(0.0f, 1.0f, 0.0f);
+    const glm::vec3 at = c->transform().position();
+    const glm::vec3 front = positionOf(doorway);
+    static const uint32_t walls = engine::Layers::mask({"Default", "BigBuildings"});
+    const bool walled = engine::Physics::linecast(at + waist, target + waist, walls, engine::QueryTriggers::Ignore)
+                            .has_value();
+    const glm::vec2 toFront(front.x - at.x, front.z - at.z);
+    if (!walled || glm::length(toFront) <= 1.0f) return walkTo(target, radius);
+    walkTo(front, 0.8f);
+    return false;
+}
+
 AutoPlayer::Stage AutoPlayer::driveToAuction() {
     if (gc()->EnterForBiddingBool) return Stage::Auction;
     driveRoute(engine::Time::unscaledDeltaTime());
@@ -262,7 +282,7 @@ AutoPlayer::Stage AutoPlayer::fetchItem() {
         return Stage::FetchItem;
     }
     // Walk right up to it: the character looks where it walks, and so does its pickup ray.
-    walkTo(positionOf(item), 0.6f);
+    walkThroughDoorway(positionOf(item), 0.6f);
     return Stage::FetchItem;
 }
 
@@ -299,7 +319,7 @@ AutoPlayer::Stage AutoPlayer::carryItem() {
     // loading place only from outside it.
     glm::vec3 bed(0.0f);
     for (const auto& slot : holder->children()) bed += positionOf(slot.get()) / float(holder->childCount());
-    walkTo(holder->childCount() > 0 ? bed : positionOf(holder), 2.4f);
+    walkThroughDoorway(holder->childCount() > 0 ? bed : positionOf(holder), 2.4f);
     return Stage::CarryItem;
 }
 
@@ -320,8 +340,8 @@ bool AutoPlayer::walkUpToBoard(engine::GameObject* vehicle) {
         glm::vec3 away = doorAt - positionOf(vehicle);
         away.y = 0.0f;
         away = glm::length(away) > 0.01f ? glm::normalize(away) : glm::vec3(1, 0, 0);
-        if (walkTo(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
-    } else if (walkTo(doorAt, 0.5f)) {
+        if (walkThroughDoorway(doorAt + away * 5.0f, 0.6f)) steppingBack_ = false;
+    } else if (walkThroughDoorway(doorAt, 0.5f)) {
         waitedAtDoor_ += engine::Time::unscaledDeltaTime();
         if (waitedAtDoor_ > 1.5f) {
             waitedAtDoor_ = 0.0f;
@@ -332,7 +352,17 @@ bool AutoPlayer::walkUpToBoard(engine::GameObject* vehicle) {
 }
 
 AutoPlayer::Stage AutoPlayer::boardTruck() {
-    if (gc()->inCar && drivenVehicle()) return Stage::DriveToShop;
+    if (gc()->inCar && drivenVehicle()) {
+        // Parked beside the garage's forecourt, nose to the street: out onto the street
+        // in front first, rather than a turn tighter than the truck can make.
+        const OV_Mission* m = OV_Mission::instance();
+        const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
+        const engine::GameObject* street = layout ? layout->find("ExitHint") : nullptr;
+        if (street && glm::length(positionOf(street) - positionOf(drivenVehicle()->gameObject())) < 25.0f) {
+            leaveBy_ = positionOf(street);
+        }
+        return Stage::DriveToShop;
+    }
     walkUpToBoard(gc()->LastActivePlayerTruck.get());
     return Stage::BoardTruck;
 }

@@ -31,6 +31,12 @@ void AuctionHud::hideRunningFigures(OV_GameController& gc) {
     SceneToggle::set(gc.currentBidderIndex, false);
 }
 
+void AuctionHud::nameBidder(OV_GameController& gc, const std::string& name) {
+    if (!gc.npcBidderName) return;
+    gc.npcBidderName->setText(name);
+    SceneToggle::set(gc.npcBidderName, !name.empty());
+}
+
 void AuctionHud::showWin(OV_GameController& gc, float playerOffer) {
     setRow(gc.bidInfoTextLossOther1, playerOffer - 98.0f);
     setRow(gc.bidInfoTextLossOther2, playerOffer - 161.0f);

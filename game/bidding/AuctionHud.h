@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 class OV_GameController;
@@ -13,6 +15,9 @@ public:
     // its result they go, or the last figures would hang on the screen for the rest of
     // the mission.
     static void hideRunningFigures(OV_GameController& gc);
+    // The name tag of the bid bubble: who made the bid shown in it. None for a bubble
+    // whose own text already names the bidder (the player's bid, the second auction's).
+    static void nameBidder(OV_GameController& gc, const std::string& name);
     // The result panels. The other bidders' figures on them are fixed offsets from the
     // final figures, not their real limits.
     static void showWin(OV_GameController& gc, float playerOffer);

@@ -265,6 +265,7 @@ void BiddingManager::ShowNPCBid(int index, const std::string& message) {
     const engine::Ref<engine::Text> label = index == 0 ? gc->npc1BidText : index == 1 ? gc->npc2BidText : gc->npc3BidText;
     if (!label) return;
     label->setText(message);
+    AuctionHud::nameBidder(*gc, "");
     SceneToggle::set(label, true);
     SceneToggle::set(gc->npcBidTextBG, true);
     startRoutine(HideLabelAfterDelay(label, 3.0f));

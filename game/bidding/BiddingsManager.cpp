@@ -23,6 +23,7 @@
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/InstanceSlot.h"
+#include "game/services/Narration.h"
 
 // Set-up, turns and the player's bids. The timed parts (intro, windows, countdowns) are
 // in BiddingsManagerRoutines.cpp, the end and the result in BiddingsManagerEnd.cpp.
@@ -150,7 +151,7 @@ void BiddingsManager::BiddingByUser() {
     }
     if (p > static_cast<float>(OV_SaveData::Instance().Coins())) {
         if (gc) SceneToggle::set(gc->LowCashText, true);
-        speakAtRate("you have not enough cash for bidding", false, 1.0f);
+        speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
         invoke("OffMesg", 1.5f);
         return;
     }
@@ -174,10 +175,11 @@ void BiddingsManager::BiddingByUser() {
     showBidCounter();
     if (gc && gc->npc1BidText) {
         gc->npc1BidText->setText(playerName() + " Bid\n$ " + BidFormat::number(currentBid));
+        AuctionHud::nameBidder(*gc, "");
         SceneToggle::set(gc->npc1BidText, true);
         SceneToggle::set(gc->npcBidTextBG, true);
     }
-    speakAt(currentBidInWords() + "$", false, 1.5f, 0.5f);
+    speakAt(playerName(), currentBidInWords() + "$", false, 1.5f, 0.5f);
     normalVoice();
     if (gc) startRoutine(HideTextAfterDelay(gc->npc1BidText, 3.0f));
     NextTurn();
@@ -246,15 +248,16 @@ void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
         engine::Ref<engine::Text> label = index == 0 ? gc->npc1BidText : index == 1 ? gc->npc2BidText : gc->npc3BidText;
         if (label) {
             label->setText(BidFormat::money(currentBid));
+            AuctionHud::nameBidder(*gc, highestBidder.Name);
             SceneToggle::set(label, true);
             SceneToggle::set(gc->npcBidTextBG, true);
             startRoutine(HideTextAfterDelay(label, 3.0f));
         }
     }
     if (highestBidder.IsFemale) {
-        speakAtRate(message, true, 1.0f);
+        speakAtRate(highestBidder.Name, message, true, 1.0f);
     } else {
-        speakAtRate(message, false, 1.1f);
+        speakAtRate(highestBidder.Name, message, false, 1.1f);
     }
 }
 
@@ -289,20 +292,19 @@ void BiddingsManager::faceBidder(const Bidder& bidder) {
     if (glm::length(to - head.position()) > 1e-4f) head.lookAt(to);
 }
 
-void BiddingsManager::speak(const std::string& line, bool female) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speak(female ? engine::Narrator::Voice::Female : engine::Narrator::Voice::Male);
+void BiddingsManager::speak(std::string_view speaker, const std::string& line, bool female) {
+    Narration::say(speaker, line, female ? engine::Narrator::Voice::Female : engine::Narrator::Voice::Male);
 }
 
-void BiddingsManager::speakAt(const std::string& line, bool female, float rate, float pitch) {
+void BiddingsManager::speakAt(std::string_view speaker, const std::string& line, bool female, float rate,
+                              float pitch) {
     engine::Runtime::current().service<engine::Narrator>().setPitch(pitch);
-    speakAtRate(line, female, rate);
+    speakAtRate(speaker, line, female, rate);
 }
 
-void BiddingsManager::speakAtRate(const std::string& line, bool female, float rate) {
+void BiddingsManager::speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate) {
     engine::Runtime::current().service<engine::Narrator>().setRate(rate);
-    speak(line, female);
+    speak(speaker, line, female);
 }
 
 void BiddingsManager::normalVoice() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -122,9 +123,10 @@ private:
     void cameraTo(engine::GameObject* spot);
     void cameraToOverview();
     void faceBidder(const Bidder& bidder);
-    void speak(const std::string& line, bool female);
-    void speakAt(const std::string& line, bool female, float rate, float pitch);
-    void speakAtRate(const std::string& line, bool female, float rate);
+    // `speaker` names who says it in the captions (Narration's speaker ids or a bidder's name).
+    void speak(std::string_view speaker, const std::string& line, bool female);
+    void speakAt(std::string_view speaker, const std::string& line, bool female, float rate, float pitch);
+    void speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate);
     void normalVoice();
     std::string currentBidInWords() const;
     std::string playerName() const;

@@ -11,6 +11,7 @@
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/SceneToggle.h"
 #include "game/flow/OV_GameController.h"
+#include "game/services/Narration.h"
 
 // The timed parts of the auction: the intro, the opening bid, a computer bidder's
 // window and bid, the player's turn timer, the final pointer and the final countdown.
@@ -40,7 +41,7 @@ engine::Routine BiddingsManager::StartAuctionAfterDelay(float delay) {
     SceneToggle::set(AnimatedCamera, false);
     if (!bidders.empty()) faceBidder(bidders[0]);
     co_await WaitSeconds{1.0f};
-    speak("Let\u2019s start the action, who is our first brave bidder?", true);
+    speak(Narration::kAuctioneer, "Let\u2019s start the action, who is our first brave bidder?", true);
     co_await WaitSeconds{2.0f};
     co_await WaitSeconds{delay};
     StartAuction();
@@ -76,11 +77,11 @@ void BiddingsManager::countdownFrame(float& remaining, float length, const Calls
     }
     if (!calledFirst && remaining <= calls.first) {
         calledFirst = true;
-        speakAt(currentBidInWords() + "$ one", true, 1.5f, 0.0f);
+        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ one", true, 1.5f, 0.0f);
     }
     if (!calledSecond && remaining <= calls.second) {
         calledSecond = true;
-        speakAt(currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
+        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
         normalVoice();
         if (calls.hideBidPanelAtSecond && gc) SceneToggle::set(gc->UserBid, false);
     }
@@ -174,7 +175,8 @@ engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
     }
     cameraToOverview();
     const std::string winner = leader_ >= 0 ? highestBidder.Name : std::string("nobody");
-    speakAt(currentBidInWords() + "$ 3! all of the object is your's " + winner, true, 1.5f, 0.0f);
+    speakAt(Narration::kAuctioneer, currentBidInWords() + "$ 3! all of the object is your's " + winner, true, 1.5f,
+            0.0f);
     normalVoice();
     co_await WaitSeconds{4.0f};
     EndAuction();

@@ -6,7 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -49,6 +51,7 @@ void CameraRotate::Init() {
     yDeg = angleBetween(glm::vec3(0, 1, 0), t.up());
     idleTimer = 0.0f;
     idleSmooth = 0.0f;
+    collision.reset();
     position = targetObject->transform().position() - (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
 }
 
@@ -79,8 +82,11 @@ void CameraRotate::lateUpdate() {
     desiredDistance = std::clamp(desiredDistance, minDistance, maxDistance);
     currentDistance += (desiredDistance - currentDistance) * std::clamp(kStep * zoomDampening, 0.0f, 1.0f);
 
-    position = target->transform().position() - (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
-    t.setPosition(position);
+    const glm::vec3 centre = target->transform().position();
+    position = centre - (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
+    // The target sits inside the character, whose own body is no wall.
+    const engine::Rigidbody* own = target->getComponentInParent<engine::Rigidbody>();
+    t.setPosition(collision.resolve(centre, position, engine::Time::deltaTime(), own));
 }
 
 void CameraRotate::reflect(engine::TypeBuilder<CameraRotate>& b) {
@@ -97,9 +103,12 @@ void CameraRotate::reflect(engine::TypeBuilder<CameraRotate>& b) {
         .field("panSpeed", &CameraRotate::panSpeed)
         .field("zoomDampening", &CameraRotate::zoomDampening)
         .field("rotateOnOff", &CameraRotate::rotateOnOff)
+        .field("collision", &CameraRotate::collision)
         .readOnly("pitch", &CameraRotate::pitch)
         .readOnly("yaw", &CameraRotate::yaw)
         .readOnly("distance", &CameraRotate::distance)
+        .readOnly("shownDistance", &CameraRotate::shownDistance)
+        .readOnly("pulledIn", &CameraRotate::pulledIn)
         .op("Init", &CameraRotate::Init);
 }
 

@@ -8,13 +8,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/CameraCollision.h"
 
 namespace game {
 
 // An orbit camera around `targetObject`, turned by the mouse-style axes, zoomed by the
 // scroll wheel (and by dragging with the middle button while Left Alt and Left Control
 // are held). Pitch stays within yMinLimit..yMaxLimit and the distance within
-// minDistance..maxDistance.
+// minDistance..maxDistance. The orbit is what the player steers; where the camera
+// stands is that orbit pulled in before any wall between it and the target
+// (`collision`), so turning the view towards a wall never puts the camera behind it.
 class CameraRotate : public engine::Component {
 public:
     engine::ObjRef targetObject;
@@ -30,6 +33,7 @@ public:
     float panSpeed = 0.3f;
     float zoomDampening = 5.0f;
     float rotateOnOff = 1.0f;
+    engine::CameraCollision collision;
 
     void start() override;
     void onEnable() override;
@@ -41,6 +45,10 @@ public:
     float yaw() const { return xDeg; }
     float distance() const { return currentDistance; }
     float wantedDistance() const { return desiredDistance; }
+    // Where the camera actually stands from the target, and how much nearer than the
+    // orbit's distance a wall has brought it.
+    float shownDistance() const { return collision.distance(); }
+    float pulledIn() const { return collision.pulledIn(); }
 
     // Brings an angle beyond ±360 back by a turn, then keeps it within the limits.
     static float ClampAngle(float angle, float min, float max);

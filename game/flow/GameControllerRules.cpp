@@ -59,6 +59,11 @@ engine::Color speedBarColor(float kmh, const engine::Color& current) {
     return current;
 }
 
+std::string speedReadout(float kmh) {
+    const long shown = std::isfinite(kmh) ? std::lround(std::fabs(kmh)) : 0;
+    return std::to_string(shown) + " km/h";
+}
+
 bool vehicleSlowEnoughToLeave(float kmh) { return kmh >= -10.0f && kmh <= 10.0f; }
 
 bool isTruckId(int32_t id) { return id >= 0 && id <= 2; }

@@ -38,6 +38,8 @@ std::optional<int32_t> nextLevelIndex(int32_t currentLevel, int32_t storedLevel,
 // keeps `current` outside the three bands.
 float speedBarFill(float kmh);
 engine::Color speedBarColor(float kmh, const engine::Color& current);
+// The number beside the bar: how fast, whichever way ("42 km/h").
+std::string speedReadout(float kmh);
 
 // Physics-package vehicles let the player out between -10 and 10 km/h.
 bool vehicleSlowEnoughToLeave(float kmh);

@@ -123,6 +123,7 @@ public:
     engine::Ref<engine::Text> npc2BidText;
     engine::Ref<engine::Text> npc3BidText;
     engine::ObjRef npcBidTextBG;
+    engine::Ref<engine::Text> npcBidderName;  // who made the bid in the bubble; empty for the player's own
     engine::ObjRef timerContainer;
     engine::Ref<engine::Slider> SlidertimerBar;
     engine::Ref<engine::Text> timerText;
@@ -146,6 +147,7 @@ public:
     std::vector<engine::ObjRef> InstructionImages;  // one per mission stage
 
     engine::Ref<engine::Image> TruckSpeedBar;
+    engine::Ref<engine::Text> TruckSpeedText;  // the speed beside the bar, in km/h
 
     engine::Ref<engine::AudioSource> ClappingSound;
     engine::Ref<engine::AudioSource> LossSound;

@@ -1,7 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/bidding/BidFormat.h"
@@ -12,21 +11,12 @@
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
+#include "game/services/Narration.h"
 
 // The controller's handlers of the auction-house panel and of the bidding screen, and
 // the clean-up after a lost auction.
 
 namespace game {
-
-namespace {
-
-void speakFemale(const char* line) {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(line);
-    narrator.speakFemale();
-}
-
-}  // namespace
 
 void OV_GameController::AuctionHouseTrueBtn() {
     SceneToggle::set(AuctionHouse, true);
@@ -87,10 +77,10 @@ void OV_GameController::PickUpItem() {
     SceneToggle::set(InstructionPanel, false);
     if (keys::read(keys::randomMission) > 9) {
         if (InstructionText) InstructionText->setText("Enter The Vehicle, Follow The Route, And Park At The Destination!");
-        speakFemale("enter the vehicle, follow the route, and park at the destination!");
+        Narration::sayFemale(Narration::kGuide, "enter the vehicle, follow the route, and park at the destination!");
     } else {
         if (InstructionText) InstructionText->setText("LOAD ALL ITEMS ONTO THE TRUCK!");
-        speakFemale("load all items onto the truck!");
+        Narration::sayFemale(Narration::kGuide, "load all items onto the truck!");
     }
     SceneToggle::set(InstructionPanel, true);
     InstructionImagShow(1);

@@ -80,6 +80,7 @@ void OV_GameController::updateSpeedBar() {
     const float v = vehicle->speed();
     TruckSpeedBar->setFillAmount(gcrules::speedBarFill(v));
     TruckSpeedBar->color = gcrules::speedBarColor(v, TruckSpeedBar->color);
+    if (TruckSpeedText) TruckSpeedText->setText(gcrules::speedReadout(v));
 }
 
 void OV_GameController::checkModeStats() {

@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/media/Narrator.h"
 #include "engine/core/Runtime.h"
 #include "game/bidding/SceneToggle.h"
 #include "game/flow/OV_GameController.h"
@@ -18,6 +17,7 @@
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
 #include "game/services/InstanceSlot.h"
+#include "game/services/Narration.h"
 
 // The countdown, the offer and the start of a mission. The restart of the same layout
 // is in OV_MissionRestart.cpp.
@@ -61,6 +61,7 @@ float OV_Mission::IntervalSeconds(const AdsManager* ads) {
 }
 
 void OV_Mission::update() {
+    SceneToggle::set(SpinTimerPanel, SpinTimerIsRuning && !IsMission);
     if (!SpinTimerIsRuning) return;
     if (SpinTimeRemaining > 0.0f) {
         if (IsMission) return;
@@ -145,9 +146,8 @@ void OV_Mission::MissionsInstantiate() {
     gc->OnMissionInsTruckValue();
     if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE AUCTION \n PLACE!");
     SceneToggle::set(gc->InstructionPanel, true);
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine(gc->inCar ? "Reach to the auction place." : "enter in the truck and reach to the auction place!");
-    narrator.speakFemale();
+    Narration::sayFemale(Narration::kGuide,
+                         gc->inCar ? "Reach to the auction place." : "enter in the truck and reach to the auction place!");
     gc->InstructionImagShow(0);
 
     gc->AuctionCountInt += 1;
@@ -221,6 +221,7 @@ void OV_Mission::reflect(engine::TypeBuilder<OV_Mission>& b) {
         .field("SpinTimeRemaining", &M::SpinTimeRemaining)
         .field("IsMission", &M::IsMission)
         .field("SpinTimeTxt", &M::SpinTimeTxt)
+        .field("SpinTimerPanel", &M::SpinTimerPanel)
         .field("AuctionModeBtn", &M::AuctionModeBtn)
         .field("TruckParkForPawanShop", &M::TruckParkForPawanShop)
         .op("MissionsInstantiate", &M::MissionsInstantiate)

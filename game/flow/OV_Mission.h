@@ -40,6 +40,9 @@ public:
     float SpinTimeRemaining = 45.0f;
     bool IsMission = false;
     engine::Ref<engine::Text> SpinTimeTxt;
+    // The countdown's panel: up only while the countdown runs towards an offer, so a
+    // frozen or meaningless time never stands on the screen during a mission.
+    engine::ObjRef SpinTimerPanel;
     engine::Ref<engine::Button> AuctionModeBtn;
     engine::ObjRef TruckParkForPawanShop;
 

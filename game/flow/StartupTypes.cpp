@@ -8,6 +8,7 @@
 #include "game/flow/OV_MainMenu.h"
 #include "game/flow/OV_PlayerSelection.h"
 #include "game/flow/OV_SoundManager.h"
+#include "game/flow/OV_Subtitles.h"
 #include "game/flow/SplashPanel.h"
 #include "game/flow/UIClickEffectSpawner.h"
 #include "game/flow/UserNameManager.h"
@@ -24,6 +25,7 @@ void registerStartupTypes() {
     r.addComponent<OV_SoundManager>("OV_SoundManager");
     r.addComponent<OV_MainMenu>("OV_MainMenu");
     r.addComponent<OV_GraphicSetting>("OV_GraphicSetting");
+    r.addComponent<OV_Subtitles>("OV_Subtitles");
     r.addComponent<UserNameManager>("UserNameManager");
     r.addComponent<UIClickEffectSpawner>("UIClickEffectSpawner");
     engine::addEventField(r.addComponent<OV_PlayerSelection>("OV_PlayerSelection"), "onCustomization",

@@ -60,6 +60,7 @@ inline constexpr IntKey privacyPolice{"PrivacyPolice", 0};  // 1 once the privac
 inline constexpr std::string_view qualityLevel = "QualityLevel";  // text "Low"/"Medium"/"High"; absent: "High" applied and stored
 inline constexpr std::string_view sound = "sound";         // text "on"/"off"; absent counts as "on"
 inline constexpr IntKey vibration{"Vibration", 0};         // 0 vibration on, 1 off
+inline constexpr TextKey subtitles{"subtitles", "on"};     // text "on"/"off": captions of spoken lines; anything else counts as "on"
 inline constexpr std::string_view userName = "userName";   // text; each reader has its own default
 inline constexpr IntKey userAge{"userAge", 0};             // 0 or less: not given
 inline constexpr IntKey firstTimeCoins{"FirstTimeCoins", 0};  // first-run stage 0, 1, 2

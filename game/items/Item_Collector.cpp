@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
-#include "engine/media/Narrator.h"
 #include "engine/media/Outline.h"
 #include "engine/media/UiAnimation.h"
 #include "engine/physics/Collider.h"
@@ -22,6 +21,7 @@
 #include "game/items/Store_Item.h"
 #include "game/services/Analytics.h"
 #include "game/services/InstanceSlot.h"
+#include "game/services/Narration.h"
 
 namespace game {
 
@@ -186,9 +186,7 @@ void Item_Collector::HideCollectPopup() {
 }
 
 void Item_Collector::Voice() {
-    auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-    narrator.setLine("load this object onto the truck!");
-    narrator.speakMale();
+    Narration::sayMale(Narration::kGuide, "load this object onto the truck!");
 }
 
 void Item_Collector::PlayOutro() {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/Narrator.h"
+#include "game/services/Narration.h"
 
 namespace game {
 
@@ -14,18 +15,17 @@ void inputAndVoice::start() {
 void inputAndVoice::giveInput() {
     auto& narrator = engine::Runtime::current().service<engine::Narrator>();
     narrator.setRate(1.0f);
-    narrator.setLine(
-        "it just needs a little grammatical correction and smoother phrasing to sound natural. Here are polished "
-        "versions");
-    narrator.speakFemale();
+    Narration::sayFemale(Narration::kGuide,
+                         "it just needs a little grammatical correction and smoother phrasing to sound natural. Here "
+                         "are polished versions");
     engine::log::error("FemaleVoiceWorking");
 }
 
 void inputAndVoice::giveInputM() {
     auto& narrator = engine::Runtime::current().service<engine::Narrator>();
     narrator.setRate(1.0f);
-    narrator.setLine("After entering the car follow the guided route and park the car to complete your task.");
-    narrator.speakMale();
+    Narration::sayMale(Narration::kGuide,
+                       "After entering the car follow the guided route and park the car to complete your task.");
     engine::log::error("MaleVoiceWorking");
 }
 

@@ -90,9 +90,15 @@ void BikeCamera::lateUpdate() {
     if (glm::dot(flat, flat) < 1e-6f) flat = {0.0f, 0.0f, 1.0f};
     flat = glm::normalize(flat);
     const glm::vec3 wanted = t->transform().position() - flat * distance + glm::vec3(0.0f, height, 0.0f);
-    const float k = followDamping > 0.0f ? 1.0f - std::exp(-engine::Time::deltaTime() * followDamping) : 1.0f;
-    transform().setPosition(glm::mix(transform().position(), wanted, k));
-    transform().lookAt(t->transform().position() + glm::vec3(0.0f, 0.8f, 0.0f));
+    const float dt = engine::Time::deltaTime();
+    const float k = followDamping > 0.0f ? 1.0f - std::exp(-dt * followDamping) : 1.0f;
+    // The trailing is worked out as if there were no walls; walls only shorten the view.
+    if (!placed_) rig_ = transform().position();
+    placed_ = true;
+    rig_ = glm::mix(rig_, wanted, k);
+    const glm::vec3 aim = t->transform().position() + glm::vec3(0.0f, 0.8f, 0.0f);
+    transform().setPosition(collision.resolve(aim, rig_, dt, t->getComponentInParent<engine::Rigidbody>()));
+    transform().lookAt(aim);
 }
 
 void BikeCamera::reflect(engine::TypeBuilder<BikeCamera>& b) {
@@ -100,6 +106,7 @@ void BikeCamera::reflect(engine::TypeBuilder<BikeCamera>& b) {
         .field("distance", &BikeCamera::distance)
         .field("height", &BikeCamera::height)
         .field("followDamping", &BikeCamera::followDamping)
+        .field("collision", &BikeCamera::collision)
         .field("BikeSpeed", &BikeCamera::BikeSpeed)
         .field("HealthBar", &BikeCamera::HealthBar)
         .field("FuelBar", &BikeCamera::FuelBar)

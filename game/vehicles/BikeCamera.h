@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/CameraCollision.h"
 
 namespace engine {
 class Image;
@@ -26,6 +29,7 @@ public:
     float distance = 4.5f;
     float height = 1.8f;
     float followDamping = 4.0f;
+    engine::CameraCollision collision;  // keeps the view out of walls on the way to the bike
 
     int32_t BikeSpeed = 0;  // km/h, whole
     engine::Ref<engine::Image> HealthBar;
@@ -58,6 +62,8 @@ public:
 private:
     engine::MotorbikeController* bike() const;
 
+    glm::vec3 rig_{0.0f};  // where the trailing camera would be with no wall about
+    bool placed_ = false;
     double lastReset_ = -1.0e9;
     bool pushPending_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Ease.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene3d/Camera.h"
 #include "game/character/CharactorController.h"
 #include "game/services/InstanceSlot.h"
@@ -168,6 +169,8 @@ void CustomCamera::follow() {
     const float pitch = TPSPitchAngle * (1.0f - 0.25f * std::min(1.0f, dt));
     const float roll = TPSYawAngle + std::clamp(TPSTiltAngle, -TPSTiltMaximum, TPSTiltMaximum);
     me.setRotation(me.rotation() * euler(pitch, 0.0f, roll));
+    const glm::vec3 pivotPoint = targetPosition + kUp * pivotHeight;
+    me.setPosition(collision.resolve(pivotPoint, me.position(), dt, playerCar->getComponentInParent<engine::Rigidbody>()));
     collisionRotation = glm::slerp(collisionRotation, glm::quat(1, 0, 0, 0), std::min(1.0f, dt * 5.0f));
     orbitY = std::clamp(orbitY, minOrbitY, maxOrbitY);
     if (orbitX > 360.0f) orbitX -= 360.0f;
@@ -251,6 +254,8 @@ void CustomCamera::reflect(engine::TypeBuilder<CustomCamera>& b) {
         .field("oldOrbitX", &C::oldOrbitX)
         .field("oldOrbitY", &C::oldOrbitY)
         .field("DragOff", &C::DragOff)
+        .field("collision", &C::collision)
+        .field("pivotHeight", &C::pivotHeight)
         .readOnly("isDragDeduct", &C::dragged)
         .op("OnDragX", &C::OnDragX)
         .op("OnDragY", &C::OnDragY)

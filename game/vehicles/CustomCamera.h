@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/CameraCollision.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,9 @@ namespace game {
 
 // The hoverboard's third-person camera: it trails the board, and a drag on the HUD's
 // drag area orbits it around the board; three seconds after the last drag it glides
-// back behind the board in 0.8 s. One per scene: a second one destroys itself.
+// back behind the board in 0.8 s. Wherever the orbit puts it, it stands clear of
+// anything solid between it and the board (`collision`). One per scene: a second one
+// destroys itself.
 class CustomCamera : public engine::Component {
 public:
     static CustomCamera* instance();
@@ -59,6 +62,8 @@ public:
     float oldOrbitX = 0.0f;
     float oldOrbitY = 0.0f;
     bool DragOff = false;
+    engine::CameraCollision collision;
+    float pivotHeight = 0.8f;  // the point above the board the camera keeps a clear view of
 
     static constexpr float dragResetTime = 3.0f;
     static constexpr float kResetSeconds = 0.8f;

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
@@ -19,8 +20,11 @@ void HeliFollowCamera::lateUpdate() {
     const glm::vec3 aim = t->transform().position();
     const glm::vec3 wanted = aim - back * distance + glm::vec3(0.0f, height, 0.0f);
     // The first frame jumps into place, so a switch of view never sweeps across the town.
-    const float k = !placed_ || damping <= 0.0f ? 1.0f : 1.0f - std::exp(-engine::Time::deltaTime() * damping);
-    transform().setPosition(glm::mix(transform().position(), wanted, k));
+    const float dt = engine::Time::deltaTime();
+    const float k = !placed_ || damping <= 0.0f ? 1.0f : 1.0f - std::exp(-dt * damping);
+    if (!placed_) collision.reset();
+    rig_ = glm::mix(rig_, wanted, k);
+    transform().setPosition(collision.resolve(aim, rig_, dt, t->getComponentInParent<engine::Rigidbody>()));
     transform().lookAt(aim);
     placed_ = true;
 }
@@ -29,7 +33,8 @@ void HeliFollowCamera::reflect(engine::TypeBuilder<HeliFollowCamera>& b) {
     b.field("target", &HeliFollowCamera::target)
         .field("distance", &HeliFollowCamera::distance)
         .field("height", &HeliFollowCamera::height)
-        .field("damping", &HeliFollowCamera::damping);
+        .field("damping", &HeliFollowCamera::damping)
+        .field("collision", &HeliFollowCamera::collision);
 }
 
 }  // namespace game

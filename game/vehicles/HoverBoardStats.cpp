@@ -14,7 +14,6 @@
 #include "engine/media/Animator.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -28,6 +27,7 @@
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/InstanceSlot.h"
+#include "game/services/Narration.h"
 #include "game/vehicles/TruckStatsVehicleRules.h"
 
 namespace game {
@@ -150,9 +150,7 @@ void HoverBoardStats::onTriggerEnter(engine::Collider& other) {
     if (zone->compareTag("PawanShop")) {
         if (gc && gc->InstructionPanel) gc->InstructionPanel->setActive(false);
         if (gc && gc->InstructionText) gc->InstructionText->setText("GO INSIDE THE STORE AND SELL ITEMS TO THE SHOP KEEPER!");
-        auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-        narrator.setLine("go inside the store and sell items to the shop keeper!");
-        narrator.speak(engine::Narrator::Voice::Male);
+        Narration::sayMale(Narration::kGuide, "go inside the store and sell items to the shop keeper!");
         if (gc && gc->InstructionPanel) gc->InstructionPanel->setActive(true);
         if (gc) gc->InstructionImagShow(3);
         invoke("objectiveParentFalse", 4.0f);

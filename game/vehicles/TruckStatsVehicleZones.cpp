@@ -9,7 +9,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/media/Animator.h"
-#include "engine/media/Narrator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -20,6 +19,7 @@
 #include "game/character/PedestrianHold.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/services/Narration.h"
 #include "game/vehicles/TruckStatsVehicle.h"
 #include "game/vehicles/TruckStatsVehicleRules.h"
 
@@ -83,9 +83,7 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
                 gc->InstructionText->setText("GO INSIDE THE STORE AND SELL ITEMS TO THE SHOP KEEPER!");
             }
         }
-        auto& narrator = engine::Runtime::current().service<engine::Narrator>();
-        narrator.setLine("go inside the store and sell items to the shop keeper!");
-        narrator.speak(engine::Narrator::Voice::Male);
+        Narration::sayMale(Narration::kGuide, "go inside the store and sell items to the shop keeper!");
         if (gc) {
             if (gc->InstructionPanel) gc->InstructionPanel->setActive(true);
             callController(gc, "InstructionImagShow", 3);

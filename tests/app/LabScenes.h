@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/SpriteCatalog.h"
 #include "engine/ui/Text.h"
 
 namespace lab {
@@ -45,6 +46,19 @@ inline void buildLab() {
     GameObject* panel = GameObject::create("Panel", canvas);
     panel->setActive(false);
     GameObject::create("Inside", panel)->addComponent<engine::Text>()->text = "inside";
+    // Pictures: a catalogued model, shapes, a plain box and, in a hidden corner, a coin;
+    // beside them an image naming a sprite that nothing defines.
+    GameObject* pictures = GameObject::create("Pictures", canvas);
+    pictures->setActive(false);
+    pictures->addComponent<engine::SpriteCatalog>()->models = {{"Old Sofa", "Sofa", engine::Color(1.0f), 0.0f}};
+    pictures->setActive(true);
+    for (const char* sprite : {"Old Sofa", "Rounded", ""}) {
+        GameObject::create(std::string("Image ") + sprite, pictures)->addComponent<engine::Image>()->sprite = sprite;
+    }
+    GameObject* corner = GameObject::create("Corner", pictures);
+    corner->setActive(false);
+    corner->addComponent<engine::Image>()->sprite = "Coin";
+    GameObject::create("Broken", canvas)->addComponent<engine::Image>()->sprite = "Nothing Here";
 
     GameObject* first = GameObject::create("Probe");
     auto* p1 = first->addComponent<ScnProbe>();

@@ -18,6 +18,7 @@ TEST(KeyCode, NamesReadBackAndHintsAcceptTheUsualSpellings) {
     };
     for (const Case& c : {Case{"e", KeyCode::E}, Case{"ENTER", KeyCode::Return}, Case{"Esc", KeyCode::Escape},
                           Case{"ctrl", KeyCode::LeftControl}, Case{"1", KeyCode::Alpha1}, Case{"Alpha1", KeyCode::Alpha1},
+                          Case{"-", KeyCode::Minus}, Case{"+", KeyCode::Plus}, Case{"=", KeyCode::Plus},
                           Case{"None", std::nullopt}, Case{"", std::nullopt}, Case{"Hyper", std::nullopt}}) {
         EXPECT_EQ(keyFromName(c.name), c.key) << c.name;
     }
@@ -135,4 +136,44 @@ TEST_F(InputTest, FeederFlipsThePointerAndKeepsTypingFromTheGame) {
     feeder.feed(in, {event(WindowEvent::Type::FocusLost)}, {800, 600}, false);
     EXPECT_FALSE(in.getKey(KeyCode::D));
     EXPECT_FALSE(in.getMouseButton(0));
+}
+
+TEST_F(InputTest, TheLastDeviceIsWhateverPressedLast) {
+    const InputFeeder feeder;
+    auto event = [](WindowEvent::Type t, KeyCode k = KeyCode::None, bool down = false, bool fromPad = false) {
+        WindowEvent e;
+        e.type = t;
+        e.key = k;
+        e.down = down;
+        e.fromPad = fromPad;
+        return e;
+    };
+    WindowEvent moved = event(WindowEvent::Type::MouseMove);
+    moved.motion = {40, 0};
+    WindowEvent drift = event(WindowEvent::Type::PadAxis);
+    drift.value = 0.3f;
+    WindowEvent push = drift;
+    push.value = 0.9f;
+    using D = Input::Device;
+    struct Step {
+        WindowEvent e;
+        D device;
+        const char* what;
+    };
+    const Step steps[] = {
+        {moved, D::Unknown, "moving the mouse is not using it: it turns the camera"},
+        {event(WindowEvent::Type::Key, KeyCode::W, true), D::Keyboard, "a key"},
+        {event(WindowEvent::Type::MouseButton, KeyCode::Mouse0, true), D::Pointer, "a click or a touch"},
+        {event(WindowEvent::Type::MouseButton, KeyCode::Mouse0, false), D::Pointer, "a release presses nothing"},
+        {event(WindowEvent::Type::Key, KeyCode::Space, true, true), D::Gamepad, "a pad button fed as a key"},
+        {event(WindowEvent::Type::Key, KeyCode::W, false), D::Gamepad, "releasing the held key"},
+        {event(WindowEvent::Type::MouseButton, KeyCode::Mouse1, true), D::Pointer, "another mouse button"},
+        {drift, D::Pointer, "a resting stick's drift"},
+        {push, D::Gamepad, "a firm push of a stick"},
+    };
+    for (const Step& s : steps) {
+        in.beginFrame();
+        feeder.feed(in, {s.e}, {800, 600}, false);
+        EXPECT_EQ(in.lastDevice(), s.device) << s.what;
+    }
 }

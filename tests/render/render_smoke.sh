@@ -1,7 +1,9 @@
 #!/bin/sh
 # The window smoke test: runs the game under a virtual display on the smoke scene,
 # takes a screenshot and checks that the world was drawn and the HUD sits where the
-# scene puts it (colours of the top bar, the timer's fill and the bid button).
+# scene puts it (colours of the top bar, the timer's fill and the bid button). Then the
+# sheet of model pictures: each model drawn in its own colours (the car in the paint
+# its picture asks for) on a transparent background, and the coin and gem icons.
 #   render_smoke.sh GAVELTOWN CHECKER CONTENT_DIR WORK_DIR
 # Exit 77 (skipped) when xvfb-run is not installed.
 set -u
@@ -24,6 +26,16 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
     --pixel 100 118 '#32D25A' 12 \
     --pixel 250 118 '#202024' 12 \
     --pixel 1060 675 '#F08020' 24 || exit 1
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
+    "$game" --content "$content" --scene RenderPictures --data-dir "$work/data3" \
+    --screenshot "$work/pictures.png" --after 1 || { echo "the game did not take the pictures' screenshot"; exit 1; }
+"$checker" "$work/pictures.png" --size 1280x720 --not-blank \
+    --pixel 22 22 '#203040' 6 \
+    --pixel 120 120 '#637F54' 30 \
+    --pixel 232 22 '#203040' 6 \
+    --pixel 330 120 '#E62323' 30 \
+    --pixel 750 330 '#B3700A' 30 \
+    --pixel 960 330 '#66CCFF' 30 || exit 1
 # A scenario with a screenshot plays in the window and saves the state it ends in.
 printf 'scene RenderSmoke\nframes 30\n' > "$work/smoke.scn"
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \

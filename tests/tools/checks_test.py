@@ -1,6 +1,6 @@
-"""The generator's blocked-place check: walls and buildings on a place are reported, a
-vehicle parked on the place meant for it is not, and one parked half across a
-place still is."""
+"""The generator's place checks: walls and buildings on a place are reported, a vehicle
+parked on the place meant for it is not, and one parked half across a place still is;
+a place a vehicle is driven off from needs room in front of its nose."""
 import os
 import sys
 import unittest
@@ -22,7 +22,8 @@ CRATE = {"root": {"name": "Crate", "components": [{"type": "Rigidbody"}, box((1.
 
 
 def scene(places, *others):
-    spawns = [{"name": n, "position": [x, 0, z]} for n, x, z in places]
+    spawns = [{"name": n, "position": [x, 0, z], "rotation": [0, yaw, 0]} for n, x, z, *turn in places
+              for yaw in [turn[0] if turn else 0]]
     return [{"name": "Environment", "children": [{"name": "SpawnPoints", "children": spawns}]}] + list(others)
 
 
@@ -50,6 +51,34 @@ class BlockedPlaces(unittest.TestCase):
         found = checks.blocked_places(scene([("Vehicle 1", 0, 0)],
                                             {"template": "Crate", "name": "Box", "position": [0, 0.5, 0]}))
         self.assertEqual(found, [])
+
+
+class RoomAhead(unittest.TestCase):
+    def test_cases(self):
+        templates = {"Car": CAR}
+        nose = checks.VEHICLE[1] / 2
+
+        def wall(x, z, size=(6, 2, 0.5)):
+            return {"name": "Wall", "position": [x, 1, z], "components": [box(size)]}
+
+        cases = [
+            ("open road", ("Truck", 0, 0), [], []),
+            ("a wall just ahead", ("Truck", 0, 0), [wall(0, nose + 5)], ["/Wall"]),
+            ("a wall past the room", ("Truck", 0, 0), [wall(0, nose + checks.ROOM_AHEAD + 1)], []),
+            ("a wall behind", ("Truck", 0, 0), [wall(0, -nose - 3)], []),
+            ("a wall off to the side", ("Truck", 0, 0), [wall(8, nose + 5)], []),
+            ("a car parked ahead", ("Truck", 0, 0),
+             [{"template": "Car", "name": "Parked", "position": [0, 0.9, nose + 6]}], ["/Parked"]),
+            ("its own vehicle on the place", ("Truck", 0, 0),
+             [{"template": "Car", "name": "Own", "position": [0, 0.9, 0]}], []),
+            ("turned east, a wall to the east", ("Truck", 0, 0, 90), [wall(nose + 5, 0, (0.5, 2, 6))], ["/Wall"]),
+            ("turned east, a wall to the north", ("Truck", 0, 0, 90), [wall(0, nose + 5)], []),
+            ("a parking row is not driven straight off", ("Vehicle 2", 0, 0), [wall(0, nose + 5)], []),
+        ]
+        for name, place, others, expected in cases:
+            with self.subTest(name):
+                found = checks.no_room_ahead(scene([place], *others), templates)
+                self.assertEqual([s for _, s in found], expected)
 
 
 if __name__ == "__main__":

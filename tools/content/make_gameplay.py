@@ -30,7 +30,7 @@ from gameplay import checks, layout, registered  # noqa: E402
 
 # Order matters only for creation order in the scene: the world first, the HUD and the
 # controller that refers to everything last.
-MODULES = ["town", "vehicles", "vehicles2", "missions", "shop", "extras", "hud"]
+MODULES = ["town", "vehicles", "vehicles2", "missions", "shop", "extras", "voices", "hud"]
 
 
 def write(path, document):
@@ -71,6 +71,10 @@ def main():
     blocked = checks.blocked_places(objects, templates)
     if blocked:
         sys.exit("make_gameplay: places inside solids:\n" + "\n".join(f"  {p} overlaps {s}" for p, s in blocked))
+    cramped = checks.no_room_ahead(objects, templates)
+    if cramped:
+        sys.exit("make_gameplay: vehicle places without room ahead:\n" +
+                 "\n".join(f"  {p}: {s} in the way" for p, s in cramped))
     write(os.path.join(args.out, "scenes", "OV_Gameplay.json"), {"objects": objects})
     for name, document in sorted(templates.items()):
         write(os.path.join(args.out, "templates", name + ".json"), document)

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 
@@ -143,6 +144,30 @@ CheckResult fillCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
             literals::formatFloat(image->fillAmount())};
 }
 
+// Every image on the target and below it, shown or hidden, that names a sprite shows
+// a picture: a built-in shape or a model picture some sprite catalogue named. With a
+// comparison, the number of model pictures among them compares so.
+CheckResult picturesCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
+    const engine::GameObject& o = target(c, ctx);
+    const engine::SpriteRegistry* sprites = ctx.runtime().findService<engine::SpriteRegistry>();
+    const engine::SpriteRegistry none;
+    int named = 0, models = 0;
+    for (const engine::Image* image : o.getComponentsInChildren<engine::Image>(true)) {
+        if (image->sprite.empty()) continue;
+        ++named;
+        const auto resolved = (sprites ? *sprites : none).resolve(image->sprite);
+        if (!resolved.found()) {
+            return {false, image->gameObject()->path() + " names sprite " + literals::quoted(image->sprite) +
+                               ", which is no picture"};
+        }
+        if (resolved.kind == engine::SpriteRegistry::Resolved::Kind::Model) ++models;
+    }
+    if (named == 0) return {false, "no image that names a sprite"};
+    const std::string got = std::to_string(models) + " model pictures";
+    if (c.form == 0) return {true, got};
+    return {op(c.args[1]).numbers(models, number(c.args[2]), false), got};
+}
+
 CheckResult usableCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
     const engine::Selectable* control = target(c, ctx).getComponent<engine::Selectable>();
     if (!control) throw ScriptError("no Button or other control on " + c.args[0].text);
@@ -173,6 +198,9 @@ void addCheckingCommands(ScenarioCommandTable& table) {
 
     table.declareExpectation("fill", Syntax{"<target> <op> <number>"});
     table.setCheck("fill", fillCheck);
+
+    table.declareExpectation("pictures", Syntax{"<target>", "<target> <op> <count>"});
+    table.setCheck("pictures", picturesCheck);
 
     table.declareExpectation("timescale", Syntax{"<op> <number>"});
     table.setCheck("timescale", [](const ScenarioCommand& c, ScenarioContext& ctx) {

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -55,15 +56,12 @@ void ThirdPersonCamera::lateUpdate() {
     const glm::quat rot = Transform::fromEuler({pitch_, yaw_, 0.0f});
     const glm::vec3 pivot = t->transform().position() + glm::vec3(0.0f, height, 0.0f);
     const glm::vec3 back = rot * glm::vec3(0.0f, 0.0f, -1.0f);
-    float d = std::max(minDistance, distance);
-    // The ray starts inside the target's own body, which it must not mistake for a wall.
+    const float d = std::max(minDistance, distance);
+    // The pivot is inside the target's own body, which is no wall.
     const Rigidbody* own = t->getComponentInParent<Rigidbody>();
-    if (auto hit = Physics::world().raycast(pivot, back, d, static_cast<uint32_t>(collisionLayers),
-                                            QueryTriggers::Ignore, own)) {
-        d = std::max(minDistance, hit->distance - collisionPadding);
-    }
-    current_ = d;
-    transform().setPosition(pivot + back * d);
+    const glm::vec3 at = collision.resolve(pivot, pivot + back * d, Time::deltaTime(), own);
+    current_ = glm::length(at - pivot);
+    transform().setPosition(at);
     transform().setRotation(rot);
 }
 
@@ -75,8 +73,7 @@ void ThirdPersonCamera::reflect(TypeBuilder<ThirdPersonCamera>& b) {
         .field("sensitivity", &ThirdPersonCamera::sensitivity)
         .field("minPitch", &ThirdPersonCamera::minPitch)
         .field("maxPitch", &ThirdPersonCamera::maxPitch)
-        .field("collisionPadding", &ThirdPersonCamera::collisionPadding)
-        .field("collisionLayers", &ThirdPersonCamera::collisionLayers)
+        .field("collision", &ThirdPersonCamera::collision)
         .property("yaw", &ThirdPersonCamera::yaw, &ThirdPersonCamera::setYaw)
         .property("pitch", &ThirdPersonCamera::pitch, &ThirdPersonCamera::setPitch);
 }

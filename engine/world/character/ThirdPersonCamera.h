@@ -5,12 +5,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/CameraCollision.h"
 
 namespace engine {
 
 // A follow camera orbiting a target: it looks at a pivot `height` above the target's
 // origin from `distance` behind, turned by the "Mouse X" and "Mouse Y" axes. When
-// something stands between pivot and camera, a ray pulls the camera in front of it.
+// something solid stands between pivot and camera, the camera comes in before it
+// (`collision`; the target's own body does not count).
 // Runs after every frame, once the target has moved.
 class ThirdPersonCamera : public Component {
 public:
@@ -21,8 +23,7 @@ public:
     float sensitivity = 2.0f;   // degrees per unit of axis value
     float minPitch = -40.0f;    // degrees; positive looks down
     float maxPitch = 70.0f;
-    float collisionPadding = 0.2f;
-    int32_t collisionLayers = -5;  // layer mask the pull-in ray sees; all but "Ignore Raycast"
+    CameraCollision collision;
 
     // Axis values for the coming frame: "Mouse X" turns, "Mouse Y" tilts. They are
     // movements, used once and then cleared, as a mouse reports them.

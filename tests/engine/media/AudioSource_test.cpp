@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
+#include "engine/media/CaptionTrack.h"
 
 using namespace engine;
 
@@ -139,4 +140,31 @@ TEST(AudioListenerVolume, IsClampedToZeroToOne) {
         l.setVolume(in);
         EXPECT_EQ(l.volume(), out) << in;
     }
+}
+
+TEST_F(AudioSourceTest, AClipWithWordsIsCaptionedWhileItSounds) {
+    auto& lib = rt().service<AudioClipLibrary>();
+    AudioClip call{"sold", 2.0f, AudioClip::Kind::Silence, 0.0f};
+    call.words = "Sold to the newcomer!";
+    lib.add(call);
+    CaptionTrack& track = rt().service<CaptionTrack>();
+
+    AudioSource* s = source("sold");
+    s->speaker = "auctioneer";
+    s->pitch = 2.0f;
+    s->play();
+    EXPECT_EQ(track.text(), "AUCTIONEER: Sold to the newcomer!");
+    seconds(0.9);
+    EXPECT_NE(track.text(), "");
+    seconds(0.2);
+    EXPECT_EQ(track.text(), "") << "twice the pitch, half the time";
+
+    s->playOneShot("click");
+    EXPECT_EQ(track.text(), "") << "a sound without words says nothing";
+    s->play();
+    s->stop();
+    EXPECT_EQ(track.text(), "") << "stopped, its words go with it";
+    s->mute = true;
+    s->play();
+    EXPECT_EQ(track.text(), "") << "a muted source says nothing";
 }

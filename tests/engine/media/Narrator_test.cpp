@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MediaFixture.h"
+#include "engine/media/CaptionTrack.h"
 
 using namespace engine;
 
@@ -96,7 +97,56 @@ TEST(NarratorSilent, StillRecordsWhatWasSaid) {
     n.setLine("");
     n.speakMale();  // nothing to say: nothing recorded
     ASSERT_EQ(n.spokenLines().size(), 1u);
-    EXPECT_EQ(n.spokenLines()[0].seconds, 0.0f);
-    EXPECT_FALSE(n.isSpeaking());
     EXPECT_TRUE(n.takePending().samples.empty());
+}
+
+TEST(NarratorTiming, TheEstimateFollowsTheTextAndTheRate) {
+    struct Case {
+        const char* text;
+        float rate;
+        float seconds;
+    };
+    for (const Case& c : {Case{"", 1.0f, 0.0f}, Case{"twenty characters ok", 1.0f, 1.25f},
+                          Case{"twenty characters ok", 2.0f, 0.75f},
+                          // Clamped as the voice clamps it; a curly apostrophe is one character.
+                          Case{"twenty characters ok", 100.0f, 0.25f + 20.0f / (20.0f * 450.0f / 175.0f)},
+                          Case{"Let\u2019s go", 1.0f, 0.25f + 8.0f / 20.0f}}) {
+        EXPECT_NEAR(Narrator::estimateSeconds(c.text, c.rate), c.seconds, 1e-4f) << c.text << " at " << c.rate;
+    }
+}
+
+TEST_F(NarratorTest, EachLineIsCaptionedUnderItsOwnSpeakerForItsLength) {
+    Narrator& n = narrator();
+    CaptionTrack& track = rt().service<CaptionTrack>();
+    n.setSpeaker("auctioneer");
+    n.setLine("Let\u2019s start the action, who is our first brave bidder?");
+    n.speakFemale();
+    const Narrator::Line first = n.spokenLines().back();
+    EXPECT_EQ(first.speaker, "auctioneer");
+    EXPECT_EQ(track.text(), "AUCTIONEER: Let\u2019s start the action, who is our first brave bidder?");
+    seconds(first.seconds - 0.1);
+    EXPECT_NE(track.text(), "");
+    seconds(0.2);
+    EXPECT_EQ(track.text(), "") << "gone once spoken";
+
+    n.setLine("you have not enough cash for bidding");
+    n.speakMale();
+    EXPECT_EQ(n.spokenLines().back().speaker, "") << "a speaker names one line only";
+    EXPECT_EQ(track.text(), "you have not enough cash for bidding");
+    n.stop();
+    EXPECT_EQ(track.text(), "") << "a line cut off leaves the screen";
+}
+
+TEST(NarratorSilent, AnEstimatedLineStillLastsAndIsCaptioned) {
+    testsupport::TestRuntime run;
+    Narrator n(SpeechSynth::silent("no voice in this test"));
+    n.setSpeaker("guide");
+    n.setLine("load all items onto the truck!");
+    n.speakFemale();
+    const float expected = Narrator::estimateSeconds("load all items onto the truck!", 1.0f);
+    EXPECT_FLOAT_EQ(n.spokenLines()[0].seconds, expected);
+    EXPECT_TRUE(n.isSpeaking());
+    EXPECT_EQ(run.rt().service<CaptionTrack>().text(), "GUIDE: load all items onto the truck!");
+    run.seconds(expected + 0.1);
+    EXPECT_FALSE(n.isSpeaking());
 }

@@ -118,6 +118,6 @@ TEST_F(CharacterTest, FollowCameraOrbitsAndPullsInBeforeWalls) {
     follow->setPitch(0.0f);
     box("Wall", {0, 1.5f, -2}, {4, 3, 0.2f});
     steps(1);
-    EXPECT_NEAR(follow->currentDistance(), 2.0f - 0.1f - follow->collisionPadding, 0.01f);
+    EXPECT_NEAR(follow->currentDistance(), 2.0f - 0.1f - follow->collision.radius - 0.02f, 0.01f);
     EXPECT_GT(cam->transform().position().z, -1.9f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <set>
 
@@ -98,6 +99,15 @@ TEST(GameControllerRules, SpeedBarFillsToOneFiftyAndColoursByBand) {
         EXPECT_FLOAT_EQ(gc::speedBarFill(c.kmh), c.fill) << c.kmh;
         EXPECT_EQ(gc::speedBarColor(c.kmh, blue), c.colour) << c.kmh;
     }
+}
+
+TEST(GameControllerRules, TheSpeedReadoutIsWholeKilometresAnHourEitherWay) {
+    const struct {
+        float kmh;
+        const char* text;
+    } cases[] = {{0.0f, "0 km/h"}, {72.4f, "72 km/h"}, {72.5f, "73 km/h"}, {-12.0f, "12 km/h"},
+                 {std::nanf(""), "0 km/h"}};
+    for (const auto& c : cases) EXPECT_EQ(gc::speedReadout(c.kmh), c.text) << c.kmh;
 }
 
 TEST(GameControllerRules, VehiclesLetThePlayerOutBetweenMinusTenAndTen) {

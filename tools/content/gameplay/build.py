@@ -31,6 +31,21 @@ def mesh(**fields):
     return comp("MeshRenderer", **fields)
 
 
+# What the follow cameras keep out of: the town's walls, roofs and ground and the
+# parked vehicles. People, traffic and carried items only pass by, and pulling in for
+# each of them would make the view jump.
+CAMERA_SOLIDS = ["Default", "Road", "Terrian", "BigBuildings", "PlayerVehicle"]
+
+
+def camera_collision(radius=0.3, return_rate=2.5, lift=0.0):
+    """A follow camera's wall avoidance (the engine's CameraCollision record); `lift`
+    raises a camera pulled in close so it looks over its body rather than into it."""
+    fields = {"radius": radius, "returnRate": return_rate, "solidLayers": list(CAMERA_SOLIDS)}
+    if lift:
+        fields["lift"] = lift
+    return fields
+
+
 LIGHT_INK = "#F4F4F4"
 DARK_INK = "#10161F"
 

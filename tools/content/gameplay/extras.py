@@ -91,14 +91,10 @@ def _second_auction_controls():
     target = "#/Auction"
     return obj("BidControls", layer="UI", active=False,
                components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
-               children=[
-                   hud.button("Decrease", "-", hud.BOTTOM, (-180, 150), (70, 56),
-                              [hud.call("BiddingManager.DecreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Increase", "+", hud.BOTTOM, (180, 150), (70, 56),
-                              [hud.call("BiddingManager.IncreaseBid", target=target)], hud.GREY, 30),
-                   hud.button("Bid", "BID", hud.BOTTOM, (0, 70), (220, 64),
-                              [hud.call("BiddingManager.BiddingByUser", target=target)], hud.GREEN, 28, key="B"),
-               ])
+               # Where the full auction's controls are, above the caption band.
+               children=hud.bid_controls([hud.call("BiddingManager.BiddingByUser", target=target)],
+                                         decrease=[hud.call("BiddingManager.DecreaseBid", target=target)],
+                                         increase=[hud.call("BiddingManager.IncreaseBid", target=target)]))
 
 
 def _second_auction_layout(ctx):

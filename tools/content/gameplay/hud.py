@@ -10,7 +10,7 @@ left empty, so the scene loads whichever modules are there. Other modules may na
 objects they need through PATHS (for example the character's enter buttons).
 """
 from gameplay import registered
-from gameplay.build import comp, ink_on, obj
+from gameplay.build import camera_collision, comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
 GC = "/GameController"
@@ -131,11 +131,87 @@ LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
 
-def balance(name, pos, prefix_colour, cash):
+def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
     fields["CashText" if cash else "GemsText"] = ""
     extra = [comp("OV_CashUpdate", **fields)] if registered.has("OV_CashUpdate") else []
-    return label(name, "0", TOP_LEFT, pos, (80, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+    return label(name, "0", TOP_LEFT, pos, (width, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
+
+
+def currency_icon(name, cash, pos, side):
+    """The coin of cash or the gem of gems, wherever an amount of either is shown. `pos` is
+    from the left middle of its parent, which it follows wherever the parent moves."""
+    return ui(name, [at(LEFT, pos, (side, side)), comp("Image", sprite="Coin" if cash else "Gem",
+                                                       raycastTarget=False)])
+
+
+def caption_with_icon(name, text, pos, size, font, colour, cash):
+    """A currency's caption on the top bar with its icon just before it."""
+    caption = label(name, text, TOP_LEFT, pos, size, font, colour, "MiddleRight", True)
+    # The caption's text ends at its right edge: the icon sits left of the text itself.
+    caption["children"] = [currency_icon("Icon", cash, (size[0] - text_width(text, font) - 14, 0), 22)]
+    return caption
+
+
+def text_width(text, font):
+    """About how wide a bold caption is drawn (DejaVu Sans Bold, capitals and digits)."""
+    return round(len(text) * font * 0.72)
+
+
+def gift_coins():
+    gift = label("GiftCoins", "+ CASH", CENTRE, (0, 210), (300, 48), 28, GOLD, bold=True, active=False)
+    # Before the centred text.
+    gift["children"] = [currency_icon("Icon", True, (150 - text_width("+ CASH", 28) / 2 - 22, 0), 32)]
+    return gift
+
+
+def shape(name, anchor, pos, size, colour, sprite="", children=None, extra=None):
+    """A plain picture: the pieces the HUD's little icons are drawn from."""
+    return ui(name, [at(anchor, pos, size), comp("Image", color=colour, sprite=sprite)] + (extra or []),
+              children=children)
+
+
+def speed_icon(y):
+    """A dial, two thirds round."""
+    return shape("Icon", LEFT, (24, y), (22, 22), "#3A4452", "Circle", children=[
+        ui("Dial", [stretch(), comp("Image", color=INK, sprite="Circle", fillMethod="Radial360", fillAmount=0.66)]),
+        shape("Hub", CENTRE, (0, 0), (10, 10), DARK[:7], "Circle")])
+
+
+def health_icon(y):
+    """A first-aid cross."""
+    return shape("Icon", LEFT, (24, y), (22, 22), "#D0453A", "Rounded", children=[
+        shape("Across", CENTRE, (0, 0), (14, 4), INK), shape("Down", CENTRE, (0, 0), (4, 14), INK)])
+
+
+def fuel_icon(y):
+    """A jerrycan: body, handle and spout."""
+    return ui("Icon", [at(LEFT, (24, y), (22, 22))], children=[
+        shape("Body", CENTRE, (-1, -2), (16, 18), "#F0A020", "Rounded"),
+        shape("Handle", CENTRE, (-3, 8), (8, 3), "#F0A020"),
+        shape("Spout", CENTRE, (7, 7), (4, 6), "#F0A020"),
+        shape("Label", CENTRE, (-1, -3), (8, 6), DARK[:7])])
+
+
+def gauge_row(icon, caption, bar_name, bar_colour, value_name, value_text, value_colour, y, fill=1.0):
+    """One row of the vehicle gauges: icon, caption, bar and number."""
+    picture = icon(y)
+    picture["name"] = caption.title() + "Icon"
+    return [picture,
+            label(caption.title() + "Caption", caption, LEFT, (72, y), (64, 20), 13, "#B8C0CC", "MiddleLeft", True),
+            bar(bar_name, LEFT, (163, y), (110, 18), bar_colour, fill),
+            label(value_name, value_text, LEFT, (258, y), (76, 22), 15, value_colour, "MiddleRight", True)]
+
+
+def speedometer():
+    """The driven vehicle's gauges, in the left column above the minimap and clear of the
+    caption band: speed with its number in km/h, health and fuel, each with an icon and
+    its name."""
+    rows = gauge_row(speed_icon, "SPEED", "TruckSpeedBar", "#FFFFFF", "TruckSpeedText", "0 km/h", INK, 46, 0.0) + \
+        gauge_row(health_icon, "HEALTH", "HealthImage", "#3CB043", "HealthText", "100%", "#7CFC7C", 0) + \
+        gauge_row(fuel_icon, "FUEL", "FuelImage", "#F0A020", "FuelText", "100%", "#F0A020", -46)
+    return ui("SpeedoMeter", [at(BOTTOM_LEFT, (165, 266), (300, 150)), comp("Image", color=DARK, sprite="Rounded")],
+              active=False, children=rows)
 
 
 def hud():
@@ -147,12 +223,17 @@ def hud():
         # The top bar, left to right; its middle is the mission module's auction clock.
         label("userName1", "PLAYER", TOP_LEFT, (110, BAR_Y), (180, 40), 22, INK, "MiddleLeft", True),
         label("AuctionCount", "00 / 100", TOP_LEFT, (390, BAR_Y), (120, 40), 22, GOLD, "MiddleCenter", True),
-        label("timeText", "", TOP_LEFT, (870, BAR_Y), (140, 40), 18, INK),
-        label("dateText", "", TOP_LEFT, (995, BAR_Y), (110, 40), 18, INK),
-        label("CashCaption", "$", TOP_LEFT, (1050, BAR_Y), (20, 40), 22, GOLD, "MiddleRight", True),
+        # The clock is the device's own time of day; the sky does not follow it, so it says so.
+        # Clock and date sit a little to the left, so the coin fits before the cash.
+        ui("timeText", [at(TOP_LEFT, (862, BAR_Y), (116, 40)), text_comp("", 18, INK)], children=[
+            ui("Caption", [rect((0.5, 0), (0.5, 0), (0, -13), (104, 20)), comp("Image", color=DARK, sprite="Rounded"),
+                           text_comp("LOCAL TIME", 13, "#D8DEE6", bold=True)])]),
+        label("dateText", "", TOP_LEFT, (970, BAR_Y), (100, 40), 18, INK),
+        caption_with_icon("CashCaption", "$", (1050, BAR_Y), (20, 40), 22, GOLD, True),
         balance("Cash", (1100, BAR_Y), GOLD, True),
-        label("GemsCaption", "GEMS", TOP_LEFT, (1165, BAR_Y), (50, 40), 14, "#7FDBFF", "MiddleRight", True),
-        balance("Gems", (1238, BAR_Y), "#7FDBFF", False),
+        caption_with_icon("GemsCaption", "GEMS", (1186, BAR_Y), (50, 40), 14, "#7FDBFF", False),
+        # Narrower than the cash, to stay on screen after the gem: four digits fit.
+        balance("Gems", (1246, BAR_Y), "#7FDBFF", False, width=64),
         # Just under the top bar: the bidding screen's rows start right below it.
         ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
            children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
@@ -181,21 +262,14 @@ def hud():
         label("HeliExitWarning", "LAND THE HELICOPTER TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
               bold=True, active=False),
         label("LowCashText", "NOT ENOUGH CASH!", CENTRE, (0, 40), (520, 48), 26, "#FF5050", bold=True, active=False),
-        label("GiftCoins", "+ CASH", CENTRE, (0, 210), (300, 48), 28, GOLD, bold=True, active=False),
+        gift_coins(),
         label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
         label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
               active=False),
         ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168)), comp("Image", color="#0A0F14C0", sprite="Rounded")]),
-        ui("SpeedoMeter", [at(BOTTOM, (0, 60), (420, 90)), comp("Image", color=DARK, sprite="Rounded")],
-           active=False, children=[
-               label("Speed", "SPEED", LEFT, (50, 22), (90, 26), 16, INK, bold=True),
-               bar("TruckSpeedBar", LEFT, (255, 22), (300, 22), "#FFFFFF", 0.0),
-               label("HealthText", "100%", LEFT, (50, -20), (90, 26), 16, "#7CFC7C", bold=True),
-               bar("HealthImage", LEFT, (170, -20), (140, 18), "#3CB043"),
-               label("FuelText", "100%", LEFT, (285, -20), (80, 26), 16, "#F0A020", bold=True),
-               bar("FuelImage", LEFT, (360, -20), (70, 18), "#F0A020"),
-           ]),
-        button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False),
+        speedometer(),
+        button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False,
+               key="O"),
         label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -250), (130, 36), 20, GOLD, bold=True),
         label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -120), (140, 36), 24, "#FF5050", bold=True, active=False),
         ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
@@ -214,7 +288,7 @@ def tps_canvas():
                28, active=False, key="E"),
         button("HoverdBoardEnterBtn", "BOARD", BOTTOM_RIGHT, (-120, 160), (200, 70), [gc("EnterInHoverdBoard")],
                GREEN, 28, active=False, key="E"),
-        button("CollectBtn", "PICK UP", BOTTOM_RIGHT, (-330, 160), (180, 64), [], GOLD, 24, active=False, key="F"),
+        button("CollectBtn", "PICK UP", BOTTOM_RIGHT, (-330, 172), (180, 64), [], GOLD, 24, active=False, key="F"),
         button("DropBtn", "DROP", BOTTOM_RIGHT, (-330, 240), (180, 56), [], GREY, 22, active=False, key="G"),
         button("ChangePetBtn", "TAKE PET", BOTTOM_RIGHT, (-120, 240), (200, 60), [], GOLD, 24, active=False,
                key="T"),
@@ -232,24 +306,26 @@ def boost(name, caption, op, value_name, pos, key):
            children=[ui("Count", [stretch(), text_comp("AD", 14, "#10161F", "MiddleCenter", True)])])])
 
 
-def pedal(name, caption, pos, role, extra_down=(), extra_up=(), **fields):
-    """A held pedal of the driving HUD: it feeds the vehicle while the pointer is down on it."""
+def pedal(name, caption, anchor, pos, role, key, extra_down=(), extra_up=(), **fields):
+    """A held pedal of the driving HUD: it feeds the vehicle while the pointer is down on it.
+    It stands in for a key, so it steps aside while the keyboard or a pad drives."""
     me = C + "/RccCanvas/" + name
     down = [call("VehicleHudButton.OnPointerDown", me)] + [call(m, me) for m in extra_down]
     up = [call("VehicleHudButton.OnPointerUp", me)] + [call(m, me) for m in extra_up]
-    return ui(name, [at(BOTTOM_LEFT, pos, (100, 140)), comp("Image", color=GREY, sprite="Rounded"),
-                     comp("Button", onClick=[], onPointerDown=down, onPointerUp=up),
-                     comp("VehicleHudButton", role=role, **fields)],
+    return ui(name, [at(anchor, pos, (100, 140)), comp("Image", color=GREY, sprite="Rounded"),
+                     comp("Button", onClick=[], onPointerDown=down, onPointerUp=up, keyHint=key),
+                     comp("VehicleHudButton", role=role, **fields), comp("TouchOnly")],
               children=[ui("Caption", [stretch(), text_comp(caption, 18, INK, "MiddleCenter", True)])])
 
 
 def pedals():
     if not registered.has("VehicleHudButton"):
         return []
-    return [pedal("BrakePedal", "BRAKE", (250, 90), "Brake", ["VehicleHudButton.ClickBrake"],
+    # Brake beside the minimap, gas in the right-hand corner: both clear of the caption band.
+    return [pedal("BrakePedal", "BRAKE", BOTTOM_LEFT, (250, 90), "Brake", "S", ["VehicleHudButton.ClickBrake"],
                   ["VehicleHudButton.ReleaseBrake"]),
             # The gas stays down while a nitro boost runs.
-            pedal("GasPedal", "GAS", (362, 90), "Throttle", RaceBtn=C + "/RccCanvas/NoseBtn",
+            pedal("GasPedal", "GAS", BOTTOM_RIGHT, (-70, 90), "Throttle", "W", RaceBtn=C + "/RccCanvas/NoseBtn",
                   NosButtn=C + "/RccCanvas/NoseBtn")]
 
 
@@ -258,9 +334,10 @@ def rcc_canvas():
         exit_button("ExitTruck", "TruckExitBtn"),
         button("TruckResetBtn", "RESET", BOTTOM_RIGHT, (-110, 370), (170, 48), [gc("ActiveTruckReset")], GREY, 20,
                active=False, key="R"),
-        boost("JumpBtn", "JUMP", "CarJump", "JUMPValue", (-80, 140), "J"),
-        boost("RampBtn", "RAMP", "RamInstantiate", "rampText", (-210, 140), "K"),
-        boost("NoseBtn", "NITRO", "ChangeNosValue", "NOSValue", (-340, 140), "N"),
+        # A row above the gas pedal, clear of the caption band.
+        boost("JumpBtn", "JUMP", "CarJump", "JUMPValue", (-80, 210), "J"),
+        boost("RampBtn", "RAMP", "RamInstantiate", "rampText", (-210, 210), "K"),
+        boost("NoseBtn", "NITRO", "ChangeNosValue", "NOSValue", (-340, 210), "N"),
     ], active=False)
 
 
@@ -281,7 +358,7 @@ def helicopter_canvas():
 
 def hoverboard_canvas():
     return simple_canvas("HoverdBoardCanvas", "ExitFromHoverdBoard", children=[
-        button("hoverdBoardJumpBtn", "JUMP", BOTTOM_RIGHT, (-80, 140), (120, 64), [gc("hoverdBoardJump")], BLUE, 20,
+        button("hoverdBoardJumpBtn", "JUMP", BOTTOM_RIGHT, (-80, 210), (120, 64), [gc("hoverdBoardJump")], BLUE, 20,
                key="J")])
 
 
@@ -297,15 +374,18 @@ def level_complete():
     p = C + "/Panels/LevelComplete"
     return dialog("LevelComplete", "LEVEL COMPLETE", [
         ui("gameCompleteRewardCoinsObj", [at(CENTRE, (0, 60), (420, 50))], children=[
+            currency_icon("Icon", True, (-26, 0), 40),
             label("Caption", "CASH", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
             label("levelCompleteReward", "0", RIGHT, (-80, 0), (160, 40), 28, GOLD, "MiddleRight", True)]),
         ui("gameCompleteRewardGemsObj", [at(CENTRE, (0, 0), (420, 50))], children=[
+            currency_icon("Icon", False, (-26, 0), 40),
             label("Caption", "GEMS", LEFT, (60, 0), (120, 40), 24, INK, "MiddleLeft", True),
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
-        button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22),
+        button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,
+               key="D"),
         button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56), [gc("NoThanksBtn"), set_active(p, False)],
-               GREY, 22),
-        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22),
+               GREY, 22, key="Esc"),
+        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
     ], size=(640, 440))
 
 
@@ -313,28 +393,37 @@ def level_failed():
     p = C + "/Panels/LevelFailed"
     return dialog("LevelFailed", "MISSION FAILED", [
         label("Reason", "TIME IS UP!", CENTRE, (0, 60), (500, 40), 26, INK, bold=True),
-        button("Revive", "REVIVE (AD)", CENTRE, (0, -10), (300, 56), [gc("RevivalMission")], GOLD, 22),
+        button("Revive", "REVIVE (AD)", CENTRE, (0, -10), (300, 56), [gc("RevivalMission")], GOLD, 22, key="Enter"),
         button("Restart", "RESTART", BOTTOM, (-120, 60), (200, 56),
-               [call("OV_Mission.RestartSameMission", target=MISSION), set_active(p, False)], BLUE, 22),
-        button("MainMenu", "MAIN MENU", BOTTOM, (120, 60), (200, 56), [gc("mainMenu")], GREY, 22),
+               [call("OV_Mission.RestartSameMission", target=MISSION), set_active(p, False)], BLUE, 22, key="R"),
+        button("MainMenu", "MAIN MENU", BOTTOM, (120, 60), (200, 56), [gc("mainMenu")], GREY, 22, key="M"),
     ], title_colour="#FF5050")
+
+
+SUBTITLES = C + "/Panels/Subtitles"
 
 
 def pause_menu():
     return dialog("PauseMenu", "PAUSED", [
-        button("Resume", "RESUME", CENTRE, (0, 40), (300, 56), [gc("resume")], GREEN, 24, key="Esc"),
-        button("Restart", "RESTART", CENTRE, (0, -30), (300, 56), [call("OV_Mission.RestartSameMission", target=MISSION)],
-               BLUE, 24),
-        button("MainMenu", "MAIN MENU", CENTRE, (0, -100), (300, 56), [gc("mainMenu")], GREY, 24),
-    ])
+        button("Resume", "RESUME", CENTRE, (0, 85), (300, 56), [gc("resume")], GREEN, 24, key="Esc"),
+        button("Restart", "RESTART", CENTRE, (0, 15), (300, 56), [call("OV_Mission.RestartSameMission", target=MISSION)],
+               BLUE, 24, key="R"),
+        button("MainMenu", "MAIN MENU", CENTRE, (0, -55), (300, 56), [gc("mainMenu")], GREY, 24, key="M"),
+        # As in the main menu's settings: the button shown says the state, a press flips it.
+        label("SubtitlesLabel", "SUBTITLES", CENTRE, (-80, -135), (180, 50), 22, INK, "MiddleLeft", True),
+        button("SubtitlesOff", "ON", CENTRE, (90, -135), (140, 50), [call("OV_Subtitles.SubtitlesOff", SUBTITLES)],
+               GREEN, 22, key="C"),
+        button("SubtitlesOn", "OFF", CENTRE, (90, -135), (140, 50), [call("OV_Subtitles.SubtitlesOn", SUBTITLES)],
+               GREY, 22, active=False, key="C"),
+    ], size=(640, 470))
 
 
 def rate_us():
     return dialog("RateUsPanel", "ENJOYING GAVEL TOWN?", [
         label("Ask", "RATE US FIVE STARS!", CENTRE, (0, 40), (500, 40), 26, INK, bold=True),
         button("Rate", "RATE NOW", BOTTOM, (-120, 60), (200, 56),
-               [gc("openLink", "https://gaveltown.example/rate"), gc("RateUsPanelOff")], GOLD, 22),
-        button("Later", "LATER", BOTTOM, (120, 60), (200, 56), [gc("RateUsPanelOff")], GREY, 22),
+               [gc("openLink", "https://gaveltown.example/rate"), gc("RateUsPanelOff")], GOLD, 22, key="Enter"),
+        button("Later", "LATER", BOTTOM, (120, 60), (200, 56), [gc("RateUsPanelOff")], GREY, 22, key="Esc"),
     ], size=(600, 320))
 
 
@@ -342,7 +431,7 @@ def objective_panel():
     p = C + "/Panels/objectivePanel"
     return dialog("objectivePanel", "OBJECTIVE", [
         label("objectiveText", "", CENTRE, (0, 10), (560, 120), 24, INK, bold=True),
-        button("Ok", "OK", BOTTOM, (0, 50), (200, 56), [set_active(p, False), gc("HideMB")], GREEN, 24),
+        button("Ok", "OK", BOTTOM, (0, 50), (200, 56), [set_active(p, False), gc("HideMB")], GREEN, 24, key="Enter"),
     ], size=(620, 320))
 
 
@@ -354,14 +443,14 @@ def repair_panel():
           for n, c in icons],
         label("RepairPanelText", "YOUR TRUCK WILL BE\n<color=yellow>REPAIRED</color> BY WATCHING\n VIDEO!", CENTRE,
               (0, -20), (560, 110), 22, INK, bold=True),
-        button("Repair", "REPAIR (AD)", BOTTOM, (0, 50), (260, 56), [gc("TrcukRepairOnAd")], GOLD, 22),
+        button("Repair", "REPAIR (AD)", BOTTOM, (0, 50), (260, 56), [gc("TrcukRepairOnAd")], GOLD, 22, key="Enter"),
     ], size=(620, 400))
 
 
 def service_panel(name, title, text, op):
     return dialog(name, title, [
         label("Text", text, CENTRE, (0, 20), (540, 100), 22, INK, bold=True),
-        button("Refill", "WATCH VIDEO", BOTTOM, (0, 50), (260, 56), [gc(op)], GOLD, 22),
+        button("Refill", "WATCH VIDEO", BOTTOM, (0, 50), (260, 56), [gc(op)], GOLD, 22, key="Enter"),
     ], size=(600, 320))
 
 
@@ -380,27 +469,70 @@ def auction_house():
     ], size=(640, 380))
 
 
+# Where the bidding screen's parts sit, shared with the second auction's own controls
+# (extras): everything above the caption band at the bottom.
+BID_BUBBLE = (TOP, (0, -200), (400, 64))
+BID_ROW_Y = 164       # the Bid button, from the bottom edge
+PROPOSAL_ROW_Y = 230  # the proposed bid between minus and plus
+STEP_X = 150
+
+
+def bid_timer():
+    """The time left to bid: a ring that empties clockwise round the seconds, beside the
+    highest bid. The slider's fill is the ring; a hole in the middle makes it a ring."""
+    ring = ui("SlidertimerBar", [stretch(), comp("Slider", minValue=0, maxValue=1, value=1)], children=[
+        ui("Fill", [stretch(), comp("Image", color=GOLD, sprite="Circle", fillMethod="Radial360")]),
+        shape("Hole", CENTRE, (0, 0), (74, 74), DARK[:7], "Circle")])
+    return ui("timerContainer", [at(TOP, (276, -272), (96, 96)), comp("Image", color="#2A3340", sprite="Circle")],
+              children=[ring, label("timerText", "", CENTRE, (0, 0), (70, 30), 18, INK, bold=True)], active=False)
+
+
+def bid_bubble():
+    """The latest bid: who made it on a tag astride the top edge, the amount below. The
+    player's own bid names the player in its two lines, so it has no tag."""
+    anchor, pos, size = BID_BUBBLE
+    tag = ui("BidderName", [rect((0, 1), (0, 1), (78, -6), (132, 26)), comp("Image", color=GOLD, sprite="Rounded"),
+                            text_comp("", 15, "#10161F", "MiddleCenter", True)], active=False)
+    npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 24, INK, "MiddleCenter", True)],
+              children=[tag] if i == 0 else None, active=False) for i in range(3)]
+    return [ui("npcBidTextBG", [at(anchor, pos, size), comp("Image", color=DARK, sprite="Rounded")], active=False)] + npc
+
+
+def bid_counter():
+    """Which bid this is: the number in a chip with its name beside it."""
+    return ui("currentBidderIndex", [at(TOP, (24, -328), (64, 40)), comp("Image", color=DARK, sprite="Rounded"),
+                                     text_comp("", 26, GOLD, "MiddleCenter", True)], active=False, children=[
+        label("Caption", "BID", LEFT, (-48, 0), (80, 30), 18, INK, "MiddleRight", True)])
+
+
+def bid_controls(bid_clicks, decrease=None, increase=None):
+    """Minus, the proposed bid's place and plus in one row, the Bid button under them."""
+    return [button("Decrease", "-", BOTTOM, (-STEP_X, PROPOSAL_ROW_Y), (56, 48), decrease or [gc("DecreaseBiddingPrice")],
+                   GREY, 30, key="-"),
+            button("Increase", "+", BOTTOM, (STEP_X, PROPOSAL_ROW_Y), (56, 48), increase or [gc("IncreaseBiddingPrice")],
+                   GREY, 30, key="+"),
+            button("Bid", "BID", BOTTOM, (0, BID_ROW_Y), (240, 64), bid_clicks, GREEN, 28, key="B")]
+
+
+def proposal_label():
+    return ui("bidInfoText", [at(BOTTOM, (0, PROPOSAL_ROW_Y), (220, 44)), comp("Image", color=DARK, sprite="Rounded"),
+                              text_comp("$0", 24, GOLD, "MiddleCenter", True)], active=False, children=[
+        label("Caption", "YOUR BID", TOP, (0, 10), (200, 18), 13, "#B8C0CC", bold=True)])
+
+
 def bidding_panel():
     """The bidding screen: the auction manager shows and hides each of its parts, and
     the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
-    npc = [label(f"npc{i + 1}BidText", "$0", TOP, (-300 + 300 * i, -200), (220, 40), 24, INK, bold=True, active=False)
-           for i in range(3)]
     return ui("Bidding", [stretch()], children=[
-        ui("npcBidTextBG", [at(TOP, (0, -200), (960, 60)), comp("Image", color=DARK, sprite="Rounded")], active=False),
-        *npc,
-        ui("highestBidTextParent", [at(TOP, (0, -265), (420, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        *bid_bubble(),
+        ui("highestBidTextParent", [at(TOP, (0, -272), (420, 56)), comp("Image", color=DARK, sprite="Rounded")],
            children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
-        label("currentBidderIndex", "", TOP, (0, -318), (400, 36), 20, INK),
+        bid_counter(),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
-        ui("timerContainer", [at(TOP, (0, -362), (420, 40)), comp("Image", color=DARK, sprite="Rounded")], children=[
-            ui("SlidertimerBar", [rect((0, 0), (1, 1), (0, 0), (-10, -10)), comp("Slider", minValue=0, maxValue=1)]),
-            label("timerText", "", CENTRE, (0, 0), (120, 36), 20, INK, bold=True)], active=False),
-        ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False, children=[
-            button("Decrease", "-", BOTTOM, (-180, 150), (70, 56), [gc("DecreaseBiddingPrice")], GREY, 30),
-            button("Increase", "+", BOTTOM, (180, 150), (70, 56), [gc("IncreaseBiddingPrice")], GREY, 30),
-            button("Bid", "BID", BOTTOM, (0, 70), (220, 64), [gc("BiddingByUserTps")], GREEN, 28, key="B"),
-        ]),
-        label("bidInfoText", "$0", BOTTOM, (0, 150), (260, 40), 24, GOLD, bold=True, active=False),
+        bid_timer(),
+        ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False,
+           children=bid_controls([gc("BiddingByUserTps")])),
+        proposal_label(),
         label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, -45), (640, 40), 24, "#FF5050",
               bold=True, active=False),
     ])
@@ -410,7 +542,7 @@ def win_panel():
     return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
         label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
         button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56),
-               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24),
+               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24, key="Enter"),
     ], size=(600, 320))
 
 
@@ -420,8 +552,28 @@ def loss_panel():
             ("bidInfoTextLossFemale", -45), ("PlayerbidInfoTextLoss", -80)]
     return dialog("PlayerLossPanel", "YOU LOST THE AUCTION", [
         *[label(n, "$0", CENTRE, (0, y), (400, 34), 22, INK, bold=True) for n, y in rows],
-        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22),
+        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22, key="Enter"),
     ], size=(600, 420), title_colour="#FF5050")
+
+
+# Who speaks in the captions, by the ids the game's lines carry; bidders and the player
+# speak under their own names in the view's name colour.
+SPEAKERS = [{"id": "auctioneer", "name": "AUCTIONEER", "color": GOLD},
+            {"id": "guide", "name": "GUIDE", "color": "#7FDBFF"}]
+
+
+def subtitles():
+    """The caption band of the screen contract (x 330..950, y 590..660 at 1280x720):
+    nothing else of the HUD is placed there. Above the panels, which may be up while a
+    line is spoken (the result of an auction), below the loading screen."""
+    extra = [comp("OV_Subtitles", speakers=SPEAKERS, subtitlesOnBtn=C + "/Panels/PauseMenu/Box/SubtitlesOn",
+                  subtitlesOffBtn=C + "/Panels/PauseMenu/Box/SubtitlesOff")] if registered.has("OV_Subtitles") else []
+    return ui("Subtitles", [at(BOTTOM, (0, 95), (620, 70)),
+                            comp("CaptionView", label=SUBTITLES + "/Lines", background=SUBTITLES + "/Backdrop",
+                                 nameColor="#A8E06A")] + extra, children=[
+        ui("Backdrop", [stretch(), comp("Image", color="#000000A8", sprite="Rounded")], active=False),
+        ui("Lines", [rect((0, 0), (1, 1), (0, 0), (-20, -6)), text_comp("", 20, INK, "MiddleCenter", True)]),
+    ])
 
 
 def loading_screen():
@@ -448,6 +600,7 @@ def panels(own_auction=True):
         ui("TransitionPanel", [stretch(), comp("Image", color="#000000")], active=False),
         button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -140), (140, 50), [gc("SkipCutScene")], GREY, 22,
                active=False, key="Space"),
+        subtitles(),
         loading_screen(),
     ])
 
@@ -465,6 +618,13 @@ def canvas(own_auction=True):
 
 # ---------------------------------------------------------------- cameras and markers
 
+# The chase camera looks at a point this far ahead of the vehicle, this high above its
+# origin, and keeps its view clear to a point this high above the origin.
+CHASE_LOOK_AHEAD = 20.0
+CHASE_LOOK_HEIGHT = 0.0
+CHASE_PIVOT_HEIGHT = 1.0
+
+
 def cameras(ctx):
     # The town's ground is 420 m across: a view much wider than the on-foot one leaves
     # the map of the town a small picture in a corner of its frame.
@@ -473,14 +633,21 @@ def cameras(ctx):
                 for n, f in [("TpsMinimap", 60.0), ("TruckMiniMap", 100.0), ("BikeMiniMap", 90.0),
                              ("HeliMinimap", 70.0), ("HoverdBoardMinimap", 80.0)]]
     start = ctx.player_spawn["position"]
+    # Near enough for a camera pulled in close to its body, whose sphere keeps the near
+    # plane's corners out of the walls.
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
-        components=[comp("Camera", fieldOfView=60.0, farClip=600.0)] + list(extra), children=children)
-    bike_extra = [comp("BikeCamera")] if registered.has("BikeCamera") else []
+        components=[comp("Camera", fieldOfView=60.0, nearClip=0.2, farClip=600.0)] + list(extra), children=children)
+    bike_extra = [comp("BikeCamera", collision=camera_collision(0.35))] if registered.has("BikeCamera") else []
     own_tps = [] if getattr(ctx, "vehicle_paths", {}).get("tps_camera") else \
-        [cam("TpsCam", [comp("ThirdPersonCamera")], active=True)]
+        [cam("TpsCam", [comp("ThirdPersonCamera", collision=camera_collision())], active=True)]
+    # The driving view: the vehicle's own distance, height and pitch come with it when the
+    # player gets in (its condition component's); it looks at the road ahead over the
+    # vehicle and keeps clear of walls and roofs between it and a point over the vehicle.
+    chase = comp("VehicleCamera", distance=8.0, height=2.5, pitch=7.0, lookAhead=CHASE_LOOK_AHEAD,
+                 lookHeight=CHASE_LOOK_HEIGHT, pivotHeight=CHASE_PIVOT_HEIGHT, collision=camera_collision(0.35))
     return obj("Cameras", children=own_tps + [
-        cam("Rcc_cam", [comp("VehicleCamera", distance=8.0, height=2.5, pitch=7.0)]),
+        cam("Rcc_cam", [chase]),
         cam("BikeFollowCamera", bike_extra, children=[obj("BikeCamMini")]),
         cam("HelicopterCameraMain"),
         cam("HoverdBoardCameraMain"),
@@ -579,6 +746,7 @@ def controller_fields(ctx):
         "InstructionPanel": hud_ + "/InstructionPanel",
         "InstructionImages": [hud_ + f"/InstructionPanel/Image {i + 1}" for i in range(4)],
         "TruckSpeedBar": hud_ + "/SpeedoMeter/TruckSpeedBar/Fill",
+        "TruckSpeedText": hud_ + "/SpeedoMeter/TruckSpeedText",
         "AuctionBackBtn": p + "/AuctionHouse/Box/AuctionBackBtn",
         "FootPathPawanShop": MARKERS + "/FootPathPawanShop",
         "AuctionCount": hud_ + "/AuctionCount",
@@ -625,6 +793,7 @@ def controller_fields(ctx):
         f[f"npc{i + 1}BidText"] = f"{b}/npc{i + 1}BidText"
     f.update({"highestBidText": b + "/highestBidTextParent/highestBidText",
               "highestBidTextParent": b + "/highestBidTextParent", "npcBidTextBG": b + "/npcBidTextBG",
+              "npcBidderName": b + "/npc1BidText/BidderName",
               "timerContainer": b + "/timerContainer", "SlidertimerBar": b + "/timerContainer/SlidertimerBar",
               "timerText": b + "/timerContainer/timerText",
               "bidInfoTextWin": p + "/PlayerWinPanel/Box/bidInfoTextWin"})
@@ -661,6 +830,9 @@ def objects(ctx):
     fields["AuctionHouse"] = ctx.paths["auction_house"]
     fields["AuctionBackBtn"] = ctx.paths["auction_back_btn"]
     fields["LowCashTextAuction"] = ctx.paths["low_cash_text_auction"]
+    # The countdown to the next offer is no part of the intro either.
+    if ctx.paths.get("spin_timer"):
+        fields["ThingsFalseForCutScene"] = fields["ThingsFalseForCutScene"] + [ctx.paths["spin_timer"]]
     hud_root = canvas(own_auction)
     if not own_auction:
         for child in hud_root["children"]:

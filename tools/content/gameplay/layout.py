@@ -142,12 +142,16 @@ class Layout:
         self.park_blocks = [(4, 4), (5, 4), (4, 5), (5, 5)]
 
         # Where the player starts: on foot on the sidewalk outside the house gate, looking
-        # east along it (the follow camera stays on the sidewalk behind). The player vehicles (the selection list's order, entry 0 the
-        # mission truck) stand in a row in the house yard, noses to the gate.
+        # east along it (the follow camera stays on the sidewalk behind). The player
+        # vehicles (the selection list's order) stand in a row in the house yard, noses to
+        # the gate; the mission truck (entry 0), which a mission starts in wherever it
+        # is, waits across the avenue from the player in the eastbound lane, facing east
+        # with the open road ahead, so the first press of the throttle drives off.
         walk = 100.0 + ROAD / 2 + SIDEWALK / 2
         self.player_spawn = {"position": [hx - 7.0, 0.0, walk], "yaw": 90.0}
-        self.vehicle_spawns = [{"position": [hx - 14.5 + 4.2 * i, 0.0, hz - 6.0], "yaw": 180.0} for i in range(8)]
-        self.truck_spawn = self.vehicle_spawns[0]
+        self.truck_spawn = {"position": [hx - 9.0, 0.0, 100.0 - ROAD / 4], "yaw": 90.0}
+        self.vehicle_spawns = [self.truck_spawn] + [
+            {"position": [hx - 14.5 + 4.2 * i, 0.0, hz - 6.0], "yaw": 180.0} for i in range(1, 8)]
         # Free-roam vehicles wait on the park's south lawn.
         self.open_world_spawns = [{"position": [62.0 + 12.0 * i, 0.0, 66.0], "yaw": 180.0} for i in range(5)]
         self.helicopter_spawn = {"position": [128.0, 0.0, 64.0], "yaw": 270.0}

@@ -9,11 +9,19 @@ Its children, in order:
   1 BidEnterPointTps  the entry zone met on foot at the door (shown while walking)
   2 Places            where the truck and the character are put on arrival, the garage camera
   3 Auction           switched on by the entry zone; its BiddingsManager runs the auction
-  4 Items             the garage contents, shown on a win: five collectable items, or a
-                      vehicle in a vehicle mission
+  4 Items             the garage contents, in the garage from the start (the auction
+                      shows them again for a win and hides them on a loss): five
+                      collectable items, or a vehicle in a vehicle mission
   5 Parking           vehicle missions only: the parking destination with its zone
     ExitHint          last: the street zone (tag "BidEnterPoint") that tells the driver to
                       get out and walk to the bidding point
+
+Staging (garage frame, door plane at D = GARAGE_SIZE[2] / 2): the garage's contents
+stand inside from the start, on view once the door is up. The truck is parked beside
+the forecourt, nose to the street, so no camera of the auction has it between itself
+and the garage; the bidders stand in a shallow arc facing the door with a gap in the
+middle (the player's own figure at its right end), the audience behind them, so every
+auction camera sees the open garage through the middle of the crowd.
 
 Layouts 0 to 9 are item missions, 10 to 14 vehicle missions. The bidders' limits differ
 per layout so the auctions run differently; the player (bidder 3) has no limit of their
@@ -37,10 +45,9 @@ _LOOKS = [
     ("Old Sofa", False, "Sofa", None), ("Retro TV", True, "Television", None),
     ("Fridge", False, "Fridge", None), ("Tool Crate", False, "Crate", None),
     ("Oil Barrel", False, "Barrel", None), ("Park Bench", False, "Bench", None),
-    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Phone", None),
-    ("Steel Safe", True, None, ("Box", "#4A4F57", [0.9, 0.9, 0.9])),
-    ("Golden Vase", True, None, ("Cylinder", "#D9B233", [0.4, 0.7, 0.4])),
-    ("Record Player", False, None, ("Box", "#6B3F22", [0.7, 0.3, 0.6])),
+    ("Signed Ball", True, "Ball", None), ("Vintage Phone", True, "Telephone", None),
+    ("Steel Safe", True, "Safe", None), ("Golden Vase", True, "Vase", None),
+    ("Record Player", False, "RecordPlayer", None),
     ("Traffic Cone", False, "TrafficCone", None),
 ]
 
@@ -136,8 +143,8 @@ def _exit_hint(garage):
 def _figure(name, model, position, yaw, animation, spot=None, icons=False):
     children = []
     if spot is not None:
-        # In front of the figure, turned back to face it.
-        children.append(obj("CameraSpot", position=spot, rotation=[8, 180, 0]))
+        # In front of the figure, turned back to face it, its face a little above the middle.
+        children.append(obj("CameraSpot", position=spot, rotation=[6, 180, 0]))
     if icons:
         children.append(obj("Emoji", position=[0, 2.3, 0],
                             components=[comp("Emoji", EmojiGestures=[f"Icon{k}" for k in range(8)])],
@@ -149,19 +156,52 @@ def _figure(name, model, position, yaw, animation, spot=None, icons=False):
                components=[comp("Animator", controller=animation), mesh(model=model)], children=children)
 
 
+def _door():
+    return L.GARAGE_SIZE[2] / 2
+
+
+def _facing(frm, to):
+    """Yaw in degrees that turns something at `frm` to face `to` (x, z pairs)."""
+    return round(math.degrees(math.atan2(to[0] - frm[0], to[1] - frm[1])) % 360, 2)
+
+
+def _view(position, look_at):
+    """A camera pose at `position` looking at the point `look_at`: (position, [pitch, yaw, 0])."""
+    dx, dy, dz = (look_at[i] - position[i] for i in range(3))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return position, [round(pitch, 2), _facing((position[0], position[2]), (look_at[0], look_at[2])), 0]
+
+
+def _camera(name, position, look_at, **kw):
+    pos, rot = _view(position, look_at)
+    return obj(name, position=pos, rotation=rot, **kw)
+
+
+# Where the people of an auction stand, in the garage frame (x, z from the door plane).
+# The bidders leave the middle open so the cameras see into the garage between them.
+BIDDER_SPOTS = [(-3.6, 4.6), (-1.5, 4.4), (1.5, 4.4), (3.6, 4.6)]
+AUCTIONEER_SPOT = (-2.4, 1.2)
+FAN_SPOTS = [(-5.2, 7.6), (-3.4, 8.2), (3.0, 8.2), (4.4, 7.4)]
+WAITING_SPOTS = [(-4.8, 2.6), (-6.0, 3.2)]
+# The truck stands beside the forecourt, nose to the street, its tail by the door.
+TRUCK_SPOT = (7.0, 5.0)
+# What the auction's cameras look at: the middle of the open doorway, a little inside.
+GARAGE_VIEW = (0.0, 1.0, -2.0)
+
+
 def _auction(index):
-    z = _forecourt_z()
-    # Bidders stand in a row on the forecourt facing the door; the auctioneer stands at
-    # the door facing them; the audience behind the bidders.
-    bidder_x = [-3.0, -1.0, 1.0, 3.0]
+    d = _door()
+    look = [GARAGE_VIEW[0], GARAGE_VIEW[1], d + GARAGE_VIEW[2]]
+    door_centre = (0.0, d)
     figures = []
-    for (name, female, model), x in zip(_BIDDERS, bidder_x):
-        figures.append(_figure(name, model, [x, 0, z + 1.5], 180, BIDDER_ANIMATION,
-                               spot=[0, 1.7, 2.6], icons=True))
+    for (name, female, model), (x, z) in zip(_BIDDERS, BIDDER_SPOTS):
+        figures.append(_figure(name, model, [x, 0, d + z], _facing((x, d + z), door_centre), BIDDER_ANIMATION,
+                               spot=[0, 1.65, 2.8], icons=True))
     audience = [_figure(f"Fan {k + 1}", "Pedestrian" if k % 2 else "PedestrianFemale",
-                        [-4.0 + 2.7 * k, 0, z + 4.0], 180, AUDIENCE_ANIMATION) for k in range(4)]
-    waiting = [_figure(f"Waiting {k + 1}", "Pedestrian", [4.5 + 1.2 * k, 0, z - 1.0], 270, AUDIENCE_ANIMATION)
-               for k in range(2)]
+                        [x, 0, d + z], _facing((x, d + z), door_centre), AUDIENCE_ANIMATION)
+                for k, (x, z) in enumerate(FAN_SPOTS)]
+    waiting = [_figure(f"Waiting {k + 1}", "Pedestrian", [x, 0, d + z], 90, AUDIENCE_ANIMATION)
+               for k, (x, z) in enumerate(WAITING_SPOTS)]
     bidder_records = []
     lims = limits(index) + [0]
     for i, ((name, female, _), limit) in enumerate(zip(_BIDDERS, lims)):
@@ -184,14 +224,20 @@ def _auction(index):
                    UpperCameraTarget=["#/Auction/Overview 1", "#/Auction/Overview 2"],
                    CurrentVehicle="#/Items/Vehicle" if index >= ITEM_MISSIONS else None,
                    TankParkingTransform="#/Parking" if index >= ITEM_MISSIONS else None)
+    ax, az = AUCTIONEER_SPOT
     children = [
-        obj("AnimatedCamera", position=[6, 4, z + 8], rotation=[15, 215, 0], components=[comp("Camera")]),
-        obj("BiddingCamera", position=[0, 3, z + 7], rotation=[12, 180, 0], active=False,
-            components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
-        obj("AuctioneerView", position=[0, 2.2, z + 3.5], rotation=[5, 180, 0]),
-        obj("Overview 1", position=[-5, 5, z + 9], rotation=[25, 150, 0]),
-        obj("Overview 2", position=[5, 5, z + 9], rotation=[25, 210, 0]),
-        _figure("Auctioneer", "Auctioneer", [0, 0, L.GARAGE_SIZE[2] / 2 + 1.0], 0, AUCTIONEER_ANIMATION),
+        # The opening shot, high on the far side from the truck, the whole forecourt in view.
+        _camera("AnimatedCamera", [-7.0, 5.0, d + 11.0], [0.0, 1.0, d + 1.0], components=[comp("Camera")]),
+        # Over the crowd, the open garage through the gap in the middle. The plainer
+        # auction keeps this one view throughout.
+        _camera("BiddingCamera", [0.0, 3.3, d + 9.5], look, active=False,
+                components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
+        # From among the bidders, at the auctioneer.
+        _camera("AuctioneerView", [0.3, 2.0, d + 5.4], [ax, 1.5, d + az]),
+        _camera("Overview 1", [-5.0, 5.5, d + 11.0], [0.0, 0.8, d + 1.0]),
+        _camera("Overview 2", [2.0, 6.0, d + 12.5], [0.0, 0.8, d + 1.0]),
+        _figure("Auctioneer", "Auctioneer", [ax, 0, d + az], _facing((ax, d + az), (0.0, d + 6.0)),
+                AUCTIONEER_ANIMATION),
         obj("Bidders", active=False, children=figures),
         obj("Audience", children=audience),
         obj("Waiting", children=waiting),
@@ -266,16 +312,29 @@ def _parking(ctx, index, garage):
                                               castShadows=False)])])
 
 
+def _truck_ride():
+    """Height of the mission truck's origin over the ground when it stands on its wheels."""
+    try:
+        from gameplay import vehicles
+    except ModuleNotFoundError:
+        return 1.82
+    return vehicles.SHAPES["Truck"]["ride"]
+
+
 def layout_template(ctx, index):
     garage = ctx.garages[index]
     z = _forecourt_z()
-    door = L.GARAGE_SIZE[2] / 2
+    door = _door()
+    tx, tz = TRUCK_SPOT
     places = obj("Places", children=[
-        # The truck backs onto the forecourt with its nose to the street.
-        obj("TruckTransform", position=[0, 0.5, z + 1.0], rotation=[0, 0, 0]),
-        obj("TPSTransform", position=[-1.8, 0, door + 1.5], rotation=[0, 180, 0]),
-        obj("GarageCamera", position=[2.5, 2.6, door + 9.0], rotation=[8, 195, 0], active=False,
-            components=[comp("Camera")]),
+        # Held still on its wheels (the arrival makes it kinematic), clear of every camera
+        # of the auction, its tail to the door for the loading.
+        obj("TruckTransform", position=[tx, L.KERB + _truck_ride() + 0.03, door + tz], rotation=[0, 0, 0]),
+        # By the truck's tail, out of the middle: the dog waits beside the character there.
+        obj("TPSTransform", position=[4.6, 0, door + 1.0], rotation=[0, 225, 0]),
+        # The door rolling up and the contents behind it, from the middle of the forecourt.
+        _camera("GarageCamera", [0.8, 2.3, door + 6.5], [0.0, 0.8, door - 2.0], active=False,
+                components=[comp("Camera")]),
     ])
     if index < ITEM_MISSIONS:
         mine = [it for it in item_catalogue() if it["mission"] == index]
@@ -287,7 +346,8 @@ def layout_template(ctx, index):
         _entry_zone("BidEnterPointTps", index, [0, 0, door + 2.0], [4.0, 3.0, 3.0]),
         places,
         _auction(index),
-        obj("Items", active=False, children=contents),
+        # In the closed garage from the start; the auction shows it again for a win.
+        obj("Items", children=contents),
     ]
     if index >= ITEM_MISSIONS:
         children.append(_parking(ctx, index, garage))
@@ -323,9 +383,9 @@ def _label(name, text, position, size, font=40, colour="#FFFFFF", active=None, b
     return obj(name, active=active, components=[_rect(position, size), comp("Text", **fields)])
 
 
-def _button(name, caption, position, size, colour, on_click):
+def _button(name, caption, position, size, colour, on_click, key):
     return obj(name, components=[_rect(position, size), comp("Image", color=colour),
-                                 comp("Button", onClick=on_click)],
+                                 comp("Button", onClick=on_click, keyHint=key)],
                children=[obj("Caption", components=[_rect(fill=True),
                                                     comp("Text", text=caption, color="#FFFFFF", fontSize=44,
                                                          alignment="MiddleCenter", bold=True)])])
@@ -347,15 +407,21 @@ def auction_house_canvas():
                     _label("Title", "AUCTION HOUSE", [0, 260], [1200, 110], font=72, bold=True),
                     _label("Offer", "A storage garage goes under the hammer.\nEntry fee: $100", [0, 120],
                            [1200, 160], font=42),
-                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start),
-                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back),
+                    _button("StartBtn", "START MISSION  $100", [0, -40], [620, 120], "#2E7D32", start, "Enter"),
+                    _button("AuctionBackBtn", "BACK", [0, -190], [360, 100], "#555555", back, "Esc"),
                     _label("LowCashTextAuction", "NOT ENOUGH CASH!", [0, -300], [900, 80], font=44,
                            colour="#FF5050", active=False, bold=True),
                 ])
-    # In the middle of the HUD's top bar, clear of the banner strip above it.
+    # The countdown to the next offer, named as such, in the middle of the HUD's top bar
+    # and clear of the banner strip above it. The mission hides the panel while a mission
+    # runs (its own timer is the one that counts then), the intro hides the root.
     timer = obj("AuctionTimer", components=[comp("RectTransform", anchorMin=[0.5, 1], anchorMax=[0.5, 1],
-                                                 anchoredPosition=[0, -117], sizeDelta=[420, 60])],
-                children=[_label("SpinTimeTxt", "00:45:00", [0, 0], [420, 60], font=48, bold=True)])
+                                                 anchoredPosition=[0, -117], sizeDelta=[500, 62])],
+                children=[obj("Panel", components=[_rect(fill=True), comp("Image", color="#10161FE0",
+                                                                           sprite="Rounded")],
+                              children=[_label("Caption", "NEXT AUCTION", [-115, 0], [230, 50], font=26,
+                                               colour="#F2C14E", bold=True),
+                                        _label("SpinTimeTxt", "00:45:00", [118, 0], [230, 60], font=44, bold=True)])])
     coins = _label("CoinsMinus", "-$100", [0, 160], [400, 90], font=60, colour="#FF5050", active=False, bold=True)
     return obj("MissionCanvas", components=[comp("Canvas", sortingOrder=20)], children=[timer, coins, house])
 
@@ -366,7 +432,9 @@ _OWN_PATHS = {
     "auction_back_btn": "/MissionCanvas/AuctionHouse/AuctionBackBtn",
     "low_cash_text_auction": "/MissionCanvas/AuctionHouse/LowCashTextAuction",
     "coins_minus": "/MissionCanvas/CoinsMinus",
-    "spin_time_text": "/MissionCanvas/AuctionTimer/SpinTimeTxt",
+    "spin_time_text": "/MissionCanvas/AuctionTimer/Panel/SpinTimeTxt",
+    "spin_timer_panel": "/MissionCanvas/AuctionTimer/Panel",
+    "spin_timer": "/MissionCanvas/AuctionTimer",
     "auction_mode_btn": "/MissionCanvas/AuctionHouse/StartBtn",
 }
 
@@ -388,6 +456,7 @@ def objects(ctx):
                    SpinTimerIsRuning=True,
                    SpinTimeRemaining=45.0,
                    SpinTimeTxt=ctx.paths.get("spin_time_text"),
+                   SpinTimerPanel=ctx.paths.get("spin_timer_panel"),
                    AuctionModeBtn=ctx.paths.get("auction_mode_btn"),
                    TruckParkForPawanShop=ctx.paths.get("pawn_shop_truck_park"))
     return [obj("Mission", components=[mission]), obj("Missions")] + roots

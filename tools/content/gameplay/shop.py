@@ -118,9 +118,22 @@ def _online_entry(item):
                ])
 
 
+# Columns of amounts of cash carry the coin before their heading.
+MONEY_COLUMNS = {"PAID", "PROFIT", "PRICE", "ASKING"}
+
+
+def _heading(i, x, text):
+    heading = _label(f"Column {i + 1}", x, 285, 220, 40, text, 26, "#B0C4D8", True)
+    if text in MONEY_COLUMNS:
+        # About how wide the bold capitals are drawn, so the coin sits just before them.
+        half = len(text) * 26 * 0.72 / 2
+        heading["children"] = [obj("Coin", components=[_rect(-round(half) - 22, 0, 32, 32),
+                                                       comp("Image", sprite="Coin", raycastTarget=False)])]
+    return heading
+
+
 def _panel(name, title, columns, entries, back):
-    header = [_label(f"Column {i + 1}", x, 285, 220, 40, text, 26, "#B0C4D8", True)
-              for i, (x, text) in enumerate(columns)]
+    header = [_heading(i, x, text) for i, (x, text) in enumerate(columns)]
     return obj(name, active=False,
                components=[_full(), comp("Image", color="#000000C8")],
                children=[_label("Title", 0, TITLE_Y, 1200, 68, title, 60, "#F2C14E", True)] + header
@@ -134,11 +147,35 @@ def _rows(entries):
                children=entries)
 
 
+# The picture of a collected item, shown with the collect message: a card resting just
+# above that message (the HUD's CollectPopup, centred 120 below the middle of its
+# 1280x720 canvas, 50 high), below the objective line and every other message higher up
+# the screen. This canvas is laid out at 1920x1080: its lengths are the HUD's times 1.5.
+PICTURE_CENTRE_Y = -54
+PICTURE_SIDE = 165
+
+
 def _pictures(items):
     # Shown with the collect message, indexed by item id like every shop list.
     return obj("ItemPictures", children=[
         obj(f"Picture {it['id']:02d}", active=False,
-            components=[_rect(0, 180, 220, 220), comp("Image", sprite=it["name"])]) for it in items])
+            components=[_rect(0, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
+                        comp("Image", color="#10161FE0", sprite="Rounded", raycastTarget=False)],
+            children=[obj("Model", components=[_rect(0, 0, PICTURE_SIDE - 16, PICTURE_SIDE - 16),
+                                               comp("Image", sprite=it["name"], raycastTarget=False)])])
+        for it in items])
+
+
+def _item_sprites(items):
+    """Every picture above is the item's own model, rendered by name: one catalogue entry
+    per distinct item name."""
+    models = {}
+    for it in items:
+        models.setdefault(it["name"], it["model"])
+    missing = sorted(n for n, m in models.items() if not m)
+    assert not missing, "items without a model have no picture: " + ", ".join(missing)
+    return obj("ItemSprites", components=[comp("SpriteCatalog", models=[
+        {"sprite": name, "model": model} for name, model in sorted(models.items())])])
 
 
 def _coin_burst(name):
@@ -164,7 +201,8 @@ def _canvas(ctx, items):
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
                        [_bind(counter_panel, "GameObject.SetActive", True)] + hide_openers, active=False, hint="E")
     online_btn = _button("OnlineSellBtn", 700, -430, 260, 90, "SELL ONLINE", "#2E6F9E",
-                         [_bind(online_panel, "GameObject.SetActive", True)] + hide_openers, active=False)
+                         [_bind(online_panel, "GameObject.SetActive", True)] + hide_openers, active=False,
+                         hint="O")
     # Above the walking HUD (10), so an open counter covers its top bar and buttons;
     # below the mission canvas (20), whose clock stays readable over the title.
     return obj(ROOT, components=[comp("Canvas", sortingOrder=15, referenceResolution=[1920, 1080])]
@@ -248,6 +286,7 @@ def objects(ctx):
         _counter_zone(ctx),
         _entrance_marker(ctx),
         _manager(items),
+        _item_sprites(items),
         _canvas(ctx, items),
     ]
 

@@ -38,7 +38,7 @@ belong to the HUD module, which sets them with
 `wire_character(...)` from its own `finish`. The traffic spawner gets the car templates
 and the camera through the town's hooks on the context.
 """
-from gameplay.build import comp, mesh, obj
+from gameplay.build import camera_collision, comp, mesh, obj
 from gameplay.registered import comp_if
 
 # (name, preset, model, colour, Car_Id): the selection list's order.
@@ -58,12 +58,14 @@ OPEN_WORLD = [("Car", "#7A3AB0", 6), ("Car", "#2AA0A0", 7), ("Car", "#B0B0B0", 8
               ("Car", "#F07090", 9), ("Car", "#406030", 10)]
 
 # Per preset: body box (the tuning's), height of the vehicle's origin above the ground
-# when it stands on its wheels, and chase-camera distance, height and pitch.
+# when it stands on its wheels, and chase-camera distance, height and pitch. The chase
+# camera looks at the road ahead (the HUD module's look-ahead point), so the pitch is only
+# a little extra tilt; it stands high enough for the road to show over the roof.
 SHAPES = {
-    "Truck": {"box": [2.5, 2.6, 7.2], "ride": 1.82, "camera": (10.0, 3.5, 9.0)},
-    "Car": {"box": [1.8, 1.2, 4.3], "ride": 0.89, "camera": (7.0, 2.3, 7.0)},
-    "Tank": {"box": [3.4, 1.9, 6.6], "ride": 1.45, "camera": (11.0, 4.0, 10.0)},
-    "Quad": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.0, 2.0, 8.0)},
+    "Truck": {"box": [2.5, 2.6, 7.2], "ride": 1.82, "camera": (12.5, 5.0, 2.0)},
+    "Car": {"box": [1.8, 1.2, 4.3], "ride": 0.89, "camera": (8.0, 3.0, 2.0)},
+    "Tank": {"box": [3.4, 1.9, 6.6], "ride": 1.45, "camera": (12.0, 4.8, 2.0)},
+    "Quad": {"box": [1.2, 0.8, 2.0], "ride": 0.73, "camera": (5.5, 2.3, 2.0)},
 }
 
 TRAFFIC_COLOURS = ["#D8D8D8", "#283C78", "#8C1C1C", "#2E2E2E", "#C8A040", "#3C6E46"]
@@ -236,9 +238,12 @@ def camera(ctx):
     x, _, z = spawn["position"]
     pos = [x - math.sin(math.radians(yaw)) * back, 1.6 + back * math.sin(math.radians(15)),
            z - math.cos(math.radians(yaw)) * back]
-    components = [comp("Camera", fieldOfView=60, farClip=600)]
+    # A near plane close in: in a garage or the shop the camera stands a step behind the
+    # character, and its sphere keeps the plane's corners out of the walls.
+    components = [comp("Camera", fieldOfView=60, nearClip=0.15, farClip=600)]
     for c in (comp_if("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
-                      maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70),
+                      maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70,
+                      collision=camera_collision(0.3, lift=0.7)),
               comp_if("CameraCulling")):
         if c:
             components.append(c)
