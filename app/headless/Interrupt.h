@@ -14,6 +14,8 @@ public:
 
     // Whether a signal came since the guard was made.
     static bool requested();
+    // How many came.
+    static unsigned count();
 
 private:
     void (*previousInt_)(int);

@@ -81,6 +81,7 @@ struct WindowLoop::Parts {
 
     double lastStart = -1.0;
     double closingUntil = -1.0;  // >= 0: the run is ending, the window shows why it waits
+    unsigned stopRequestsSeen = 0;
     double physicsEnd = 0.0;
     double startedAt = 0.0;
     unsigned long long frames = 0;
@@ -164,7 +165,11 @@ bool WindowLoop::frame() {
             p.audio.mixer().setMuted(p.hidden);
         }
     }
-    if (p.settings.stopRequested && p.settings.stopRequested()) quit = true;
+    if (p.settings.stopRequests) {
+        const unsigned requests = p.settings.stopRequests();
+        if (requests > p.stopRequestsSeen) quit = true;
+        p.stopRequestsSeen = requests;
+    }
     const bool closing = p.closingUntil >= 0.0;
     // A second close while the last words show closes at once.
     if (closing && (quit || start >= p.closingUntil)) return false;

@@ -79,6 +79,39 @@ if command -v Xvfb >/dev/null 2>&1; then
     run window TERM 0 "$game" --scene OV_MainMenu
     [ -n "$(stored LeaveTimeData "$work/window/data/prefs.sqlite")" ] ||
         fail window "the quit callbacks did not run" "$work/window/err"
+
+    # With changes the store could not save (files may not grow past 16 KB, so SQLite's
+    # WAL index cannot be made), the first signal keeps the window up a few seconds to
+    # name them, and a second one closes it at once.
+    for signals in 1 2; do
+        name="window-unsaved-$signals"
+        dir="$work/$name"
+        mkdir -p "$dir"
+        (
+            trap '' XFSZ
+            ulimit -f 32
+            exec "$game" --scene OV_MainMenu --data-dir "$dir/data"
+        ) >"$dir/out" 2>"$dir/err" &
+        pid=$!
+        tries=0
+        until [ -e "$dir/data/prefs.sqlite" ] || [ $tries -gt 300 ]; do tries=$((tries + 1)); sleep 0.1; done
+        sleep 2
+        kill -s TERM $pid
+        sleep 1
+        [ "$signals" = 2 ] && kill -s TERM $pid
+        sleep 1
+        if kill -0 $pid 2>/dev/null; then up=yes; else up=no; fi
+        (sleep 60 && kill -s KILL $pid) >/dev/null 2>&1 &
+        watchdog=$!
+        wait $pid
+        code=$?
+        kill $watchdog 2>/dev/null
+        [ $code -eq 0 ] || fail "$name" "exit status $code, expected 0" "$dir/err"
+        grep -q "could not save .*LeaveTimeData" "$dir/err" || fail "$name" "the unsaved keys are not named" "$dir/err"
+        if [ "$signals" = 1 ] && [ $up = no ]; then fail "$name" "closed before naming what it could not save" "$dir/err"; fi
+        if [ "$signals" = 2 ] && [ $up = yes ]; then fail "$name" "a second signal did not close it" "$dir/err"; fi
+        echo "ok $name: still up a second after the last signal: $up"
+    done
     kill $xvfb 2>/dev/null
     wait $xvfb 2>/dev/null
 else

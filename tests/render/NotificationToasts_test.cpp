@@ -2,8 +2,10 @@
 
 #include "RenderFixture.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ads/AdScreen.h"
 #include "engine/render/NotificationToasts.h"
 #include "engine/store/SettingsStore.h"
+#include "engine/ui/CanvasScaler.h"
 #include "support/TestRuntime.h"
 
 #include <fstream>
@@ -50,4 +52,16 @@ TEST_F(NotificationToastsTest, TheStoreTellsThePlayerOnceThatProgressCannotBeSav
     EXPECT_EQ(toasts.shown(), 1u);
     toasts.update(rt, NotificationToasts::kShownSeconds + 0.1);
     EXPECT_EQ(toasts.shown(), 0u);
+}
+
+TEST(NotificationToastsPlace, CardsStartBelowTheTopBannersStripAtEveryWindowSize) {
+    // The strip is 56 px of a 1280x720 screen, scaled as the ads are.
+    for (const glm::vec2 window : {glm::vec2(1280, 720), glm::vec2(1920, 1080), glm::vec2(800, 600),
+                                   glm::vec2(2560, 1080), glm::vec2(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        const float point = CanvasScaler(AdScreen::kReferenceScreen, window).scale();
+        const float top = NotificationToasts::firstCardTop(window);
+        EXPECT_GE(top, 56.0f * point);
+        EXPECT_LT(top, 80.0f * point) << "still at the top of the screen";
+    }
 }
