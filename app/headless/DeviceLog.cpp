@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include <atomic>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -31,8 +32,16 @@ DeviceLog::DeviceLog(const std::filesystem::path& file, std::ostream& err, std::
     auto errSink = std::make_shared<spdlog::sinks::ostream_sink_mt>(err, true);
     errSink->set_level(spdlog::level::warn);
     errSink->set_pattern("gaveltown: %l: %v");
-    logger_ = std::make_shared<spdlog::logger>("device", spdlog::sinks_init_list{fileSink, errSink});
+    // The error stream first: should the file fail (a full disk), a warning still reaches it.
+    logger_ = std::make_shared<spdlog::logger>("device", spdlog::sinks_init_list{errSink, fileSink});
     logger_->set_level(spdlog::level::info);
+    // Said once in our words instead of the library's banner on every failed line; the
+    // log goes on trying, and its warnings still reach the error stream.
+    logger_->set_error_handler([&err, file, said = std::make_shared<std::atomic<bool>>(false)](const std::string& why) {
+        if (said->exchange(true)) return;
+        err << "gaveltown: warning: the device log " << file.string() << " cannot be written (" << why
+            << "); warnings still come here" << std::endl;
+    });
     // A warning is often the last thing written before things go wrong; keep it on disk.
     logger_->flush_on(spdlog::level::warn);
     previous_ = spdlog::default_logger();

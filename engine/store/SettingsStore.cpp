@@ -147,11 +147,13 @@ SettingsStore::SettingsStore(fs::path file, LogFn warn)
                 return;
             }
             rememberFileIdentity();
-            if (loaded.empty()) readWhatCanBeRead(loaded, skipped);
+            const bool readAnotherWay = loaded.empty();
+            if (readAnotherWay) readWhatCanBeRead(loaded, skipped);
             values_ = std::move(loaded);
             logSkipped(skipped);
-            reportFailure(path_.string() + " cannot be written (" + first.reason + "); its " +
-                          std::to_string(values_.size()) + " values were read and it is left as it is");
+            reportFailure(path_.string() + " cannot be written now (" + first.reason + "); " +
+                          std::to_string(values_.size()) + " values were read from it" +
+                          (readAnotherWay ? " another way" : "") + " and it is left as it is");
             return;
     }
 }

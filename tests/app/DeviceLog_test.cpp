@@ -32,4 +32,21 @@ TEST(DeviceLog, IsRotatedAtItsSizeLimitAcrossRunsAndKeptPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
+// A full disk under the log must neither stop the run nor hide its warnings.
+TEST(DeviceLog, AFileThatCannotBeWrittenIsNamedOnceAndWarningsStillReachTheErrorStream) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::ostringstream err;
+    {
+        frontend::DeviceLog log("/dev/full", err);
+        for (int i = 0; i < 3; ++i) spdlog::warn("warning {}", i);
+        spdlog::info("line");
+    }
+    const std::string text = err.str();
+    for (int i = 0; i < 3; ++i) EXPECT_NE(text.find("warning " + std::to_string(i)), std::string::npos) << text;
+    const std::string named = "the device log /dev/full cannot be written";
+    const auto first = text.find(named);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find(named, first + named.size()), std::string::npos) << "said more than once:\n" << text;
+}
+
 }  // namespace
