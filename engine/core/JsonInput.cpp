@@ -145,7 +145,7 @@ std::size_t tooDeepAt(std::string_view text, std::size_t maxDepth) {
 }
 
 template <class Json>
-void write(const Json& j, std::string& out, std::size_t max) {
+void writeBounded(const Json& j, std::string& out, std::size_t max) {
     if (out.size() > max) return;
     if (j.is_object()) {
         out += '{';
@@ -154,9 +154,9 @@ void write(const Json& j, std::string& out, std::size_t max) {
             if (out.size() > max) return;
             if (!first) out += ',';
             first = false;
-            write(Json(key), out, max);
+            writeBounded(Json(key), out, max);
             out += ':';
-            write(value, out, max);
+            writeBounded(value, out, max);
         }
         out += '}';
     } else if (j.is_array()) {
@@ -166,7 +166,7 @@ void write(const Json& j, std::string& out, std::size_t max) {
             if (out.size() > max) return;
             if (!first) out += ',';
             first = false;
-            write(item, out, max);
+            writeBounded(item, out, max);
         }
         out += ']';
     } else if (j.is_string() && j.template get_ref<const typename Json::string_t&>().size() > max) {
@@ -216,7 +216,7 @@ Json JsonInput::parse(std::string_view text, const std::string& file, std::size_
 template <class Json>
 std::string JsonInput::excerpt(const Json& j, std::size_t max) {
     std::string out;
-    write(j, out, max);
+    writeBounded(j, out, max);
     if (out.size() > max) out = out.substr(0, max > 3 ? max - 3 : 0) + "...";
     return out;
 }
