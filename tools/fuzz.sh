@@ -28,7 +28,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DGT_FUZZ=ON -DGT_BUILD_BENCH=OFF >/dev/null
 names=()
 for t in "${targets[@]}"; do names+=("fuzz_$t"); done
-cmake --build "$build" -j "${GT_JOBS:-$(gt_jobs)}" --target "${names[@]}"
+cmake --build "$build" -j "$(gt_jobs)" --target "${names[@]}"
 
 export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1"
 # The scene and store targets write their input to a scratch file for each run: in memory
