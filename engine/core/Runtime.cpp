@@ -143,6 +143,8 @@ void Runtime::tick(float realSeconds) {
     runHooks(Hook::AfterLateUpdate, time_.deltaTime);
 
     endOfFrame();
+    // A store whose writes fail tries the disk again now and then without waiting for a write.
+    if (store_) store_->retryIfDue();
     g_current = outer;
 }
 
