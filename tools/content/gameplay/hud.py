@@ -214,6 +214,13 @@ def speedometer():
               active=False, children=rows)
 
 
+def minimap_frame():
+    """Where the minimap is: the window draws the map in the bottom-left corner (x 19..178,
+    y 540..698 at 1280x720) with its own frame, under the UI, so nothing of the HUD covers
+    it and a panel over it covers all of it."""
+    return ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168))])
+
+
 def hud():
     """What is on screen in every body."""
     h = C + "/Hud"
@@ -266,7 +273,7 @@ def hud():
         label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
         label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
               active=False),
-        ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168)), comp("Image", color="#0A0F14C0", sprite="Rounded")]),
+        minimap_frame(),
         speedometer(),
         button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False,
                key="O"),
@@ -383,7 +390,8 @@ def level_complete():
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
         button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,
                key="D"),
-        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56), [gc("NoThanksBtn"), set_active(p, False)],
+        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56),
+               [gc("NoThanksBtn"), gc("HideMB"), set_active(p, False)],
                GREY, 22, key="Esc"),
         button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
     ], size=(640, 440))
@@ -538,22 +546,45 @@ def bidding_panel():
     ])
 
 
+def figure_icon(name, anchor, pos, colour):
+    """A bidder on a result panel: a head over shoulders."""
+    return ui(name, [at(anchor, pos, (28, 30))], children=[
+        shape("Head", TOP, (0, -6), (12, 12), colour, "Circle"),
+        shape("Body", BOTTOM, (0, 6), (26, 14), colour, "Rounded")])
+
+
+def result_row(name, y, font, colour, icon_colour):
+    """One bidder's final bid on a result panel: the figure, the amount beside it."""
+    row = label(name, "$0", CENTRE, (14, y), (260, font + 12), font, colour, "MiddleLeft", True)
+    row["children"] = [figure_icon("Figure", LEFT, (-24, 0), icon_colour)]
+    return row
+
+
+# The figures of the result panels: the player's own in gold, the others by voice.
+PLAYER_FIGURE, BIDDER_FIGURE, FEMALE_FIGURE = GOLD, "#8A96A6", "#D889B4"
+
+
 def win_panel():
+    # Closing it ends the medium-rectangle layout its opening asked for.
     return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
-        label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
+        result_row("bidInfoTextWin", 70, 32, GOLD, PLAYER_FIGURE),
+        result_row("bidInfoTextLossOther1", 18, 22, INK, BIDDER_FIGURE),
+        result_row("bidInfoTextLossOther2", -22, 22, INK, BIDDER_FIGURE),
         button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56),
-               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24, key="Enter"),
-    ], size=(600, 320))
+               [gc("PickUpItem"), gc("HideMB"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24,
+               key="Enter"),
+    ], size=(600, 380))
 
 
 def loss_panel():
     p = C + "/Panels/PlayerLossPanel"
-    rows = [("bidInfoTextLossOther1", 60), ("bidInfoTextLossOther2", 25), ("bidInfoTextLoss", -10),
-            ("bidInfoTextLossFemale", -45), ("PlayerbidInfoTextLoss", -80)]
+    rows = [("bidInfoTextLossFemale", 50, FEMALE_FIGURE), ("bidInfoTextLoss", 8, BIDDER_FIGURE),
+            ("PlayerbidInfoTextLoss", -34, PLAYER_FIGURE)]
     return dialog("PlayerLossPanel", "YOU LOST THE AUCTION", [
-        *[label(n, "$0", CENTRE, (0, y), (400, 34), 22, INK, bold=True) for n, y in rows],
-        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22, key="Enter"),
-    ], size=(600, 420), title_colour="#FF5050")
+        *[result_row(n, y, 22, INK, c) for n, y, c in rows],
+        button("Close", "CLOSE", BOTTOM, (0, 50), (200, 50), [gc("HideMB"), set_active(p, False)], GREY, 22,
+               key="Enter"),
+    ], size=(600, 380), title_colour="#FF5050")
 
 
 # Who speaks in the captions, by the ids the game's lines carry; bidders and the player
@@ -797,8 +828,11 @@ def controller_fields(ctx):
               "timerContainer": b + "/timerContainer", "SlidertimerBar": b + "/timerContainer/SlidertimerBar",
               "timerText": b + "/timerContainer/timerText",
               "bidInfoTextWin": p + "/PlayerWinPanel/Box/bidInfoTextWin"})
-    for name in ("bidInfoTextLossOther1", "bidInfoTextLossOther2", "bidInfoTextLoss", "bidInfoTextLossFemale",
-                 "PlayerbidInfoTextLoss"):
+    # The win panel lists the other bidders' final bids under the player's; the loss
+    # panel each bidder's, the winner's row among them.
+    for name in ("bidInfoTextLossOther1", "bidInfoTextLossOther2"):
+        f[name] = p + "/PlayerWinPanel/Box/" + name
+    for name in ("bidInfoTextLoss", "bidInfoTextLossFemale", "PlayerbidInfoTextLoss"):
         f[name] = p + "/PlayerLossPanel/Box/" + name
     return f
 
