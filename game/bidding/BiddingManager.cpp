@@ -236,9 +236,7 @@ void BiddingManager::ShowResultMessage(bool playerWon) {
     shownResult_ = true;
     OV_GameController* gc = hud();
     if (gc) {
-        SceneToggle::set(gc->TpsCanvas, true);
-        SceneToggle::set(gc->TPSCharacter, true);
-        SceneToggle::set(gc->TpsCam, true);
+        AuctionHud::showCharacterView(*gc);
         SceneToggle::set(gc->highestBidTextParent, false);
         AuctionHud::hideRunningFigures(*gc);
     }

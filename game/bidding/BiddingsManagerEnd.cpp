@@ -99,9 +99,7 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
     OV_GameController* gc = hud();
     if (gc) {
         SceneToggle::set(gc->timerContainer, false);
-        SceneToggle::set(gc->TpsCanvas, true);
-        SceneToggle::set(gc->TPSCharacter, true);
-        SceneToggle::set(gc->TpsCam, true);
+        AuctionHud::showCharacterView(*gc);
         SceneToggle::set(gc->highestBidTextParent, false);
         SceneToggle::set(gc->UserBid, false);
         AuctionHud::hideRunningFigures(*gc);

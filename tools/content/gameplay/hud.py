@@ -241,9 +241,11 @@ def hud():
         caption_with_icon("GemsCaption", "GEMS", (1186, BAR_Y), (50, 40), 14, "#7FDBFF", False),
         # Narrower than the cash, to stay on screen after the gem: four digits fit.
         balance("Gems", (1246, BAR_Y), "#7FDBFF", False, width=64),
-        # Just under the top bar: the bidding screen's rows start right below it.
-        ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
-           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
+        # In the middle of the top bar, where the countdown to the next auction is while no
+        # mission runs: the mission's clock takes its place and leaves the middle of the
+        # screen to the world.
+        ui("Timer", [at(TOP, (0, BAR_Y), (200, 40)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 28, INK, "MiddleCenter", True)])]),
         # Under the bar rather than in it: its key chip stands out above its top edge.
         button("PauseBtn", "PAUSE", TOP_LEFT, (60, -128), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
         button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -140), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
@@ -268,7 +270,9 @@ def hud():
               bold=True, active=False),
         label("HeliExitWarning", "LAND THE HELICOPTER TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
               bold=True, active=False),
-        label("LowCashText", "NOT ENOUGH CASH!", CENTRE, (0, 40), (520, 48), 26, "#FF5050", bold=True, active=False),
+        # Only an auction refuses a bid for want of cash: its reason shows where the bid
+        # screen's other warning does.
+        bid_warning("LowCashText", "NOT ENOUGH CASH!"),
         gift_coins(),
         label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
         label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
@@ -478,20 +482,31 @@ def auction_house():
 
 
 # Where the bidding screen's parts sit, shared with the second auction's own controls
-# (extras): everything above the caption band at the bottom.
-BID_BUBBLE = (TOP, (0, -200), (400, 64))
-BID_ROW_Y = 164       # the Bid button, from the bottom edge
-PROPOSAL_ROW_Y = 230  # the proposed bid between minus and plus
-STEP_X = 150
+# (extras). The middle of the screen is the auction itself (the bidders, the auctioneer
+# and the open garage the cameras frame), so the bidding HUD keeps to a column on the
+# right: what has been bid at the top, the player's turn and controls at the bottom, all
+# above the caption band's line and clear of the top bar. No medium rectangle is up
+# while a bid can be made (the result panel that asks for them hides these parts).
+BID_COLUMN_X = -150   # the column's middle, from the right edge
+BID_COLUMN_W = 280
+BID_BUBBLE = (TOP_RIGHT, (BID_COLUMN_X, -166), (BID_COLUMN_W, 60))
+HIGHEST_BID_Y = -236  # from the top edge
+BID_COUNTER_Y = -290
+WARNING_Y = -344
+TIMER_RING_Y = 292    # from the bottom edge, like the rows below
+PROPOSAL_ROW_Y = 200  # the proposed bid between minus and plus
+BID_ROW_Y = 120       # the Bid button
+STEP_X = 108          # minus and plus either side of the proposed bid
 
 
 def bid_timer():
-    """The time left to bid: a ring that empties clockwise round the seconds, beside the
-    highest bid. The slider's fill is the ring; a hole in the middle makes it a ring."""
+    """The time left to bid: a ring that empties clockwise round the seconds, over the
+    player's controls. The slider's fill is the ring; a hole in the middle makes it a ring."""
     ring = ui("SlidertimerBar", [stretch(), comp("Slider", minValue=0, maxValue=1, value=1)], children=[
         ui("Fill", [stretch(), comp("Image", color=GOLD, sprite="Circle", fillMethod="Radial360")]),
         shape("Hole", CENTRE, (0, 0), (74, 74), DARK[:7], "Circle")])
-    return ui("timerContainer", [at(TOP, (276, -272), (96, 96)), comp("Image", color="#2A3340", sprite="Circle")],
+    return ui("timerContainer", [at(BOTTOM_RIGHT, (BID_COLUMN_X, TIMER_RING_Y), (96, 96)),
+                                 comp("Image", color="#2A3340", sprite="Circle")],
               children=[ring, label("timerText", "", CENTRE, (0, 0), (70, 30), 18, INK, bold=True)], active=False)
 
 
@@ -501,31 +516,40 @@ def bid_bubble():
     anchor, pos, size = BID_BUBBLE
     tag = ui("BidderName", [rect((0, 1), (0, 1), (78, -6), (132, 26)), comp("Image", color=GOLD, sprite="Rounded"),
                             text_comp("", 15, "#10161F", "MiddleCenter", True)], active=False)
-    npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 24, INK, "MiddleCenter", True)],
+    npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 22, INK, "MiddleCenter", True)],
               children=[tag] if i == 0 else None, active=False) for i in range(3)]
     return [ui("npcBidTextBG", [at(anchor, pos, size), comp("Image", color=DARK, sprite="Rounded")], active=False)] + npc
 
 
 def bid_counter():
     """Which bid this is: the number in a chip with its name beside it."""
-    return ui("currentBidderIndex", [at(TOP, (24, -328), (64, 40)), comp("Image", color=DARK, sprite="Rounded"),
+    return ui("currentBidderIndex", [at(TOP_RIGHT, (BID_COLUMN_X + 40, BID_COUNTER_Y), (64, 40)),
+                                     comp("Image", color=DARK, sprite="Rounded"),
                                      text_comp("", 26, GOLD, "MiddleCenter", True)], active=False, children=[
         label("Caption", "BID", LEFT, (-48, 0), (80, 30), 18, INK, "MiddleRight", True)])
 
 
 def bid_controls(bid_clicks, decrease=None, increase=None):
     """Minus, the proposed bid's place and plus in one row, the Bid button under them."""
-    return [button("Decrease", "-", BOTTOM, (-STEP_X, PROPOSAL_ROW_Y), (56, 48), decrease or [gc("DecreaseBiddingPrice")],
-                   GREY, 30, key="-"),
-            button("Increase", "+", BOTTOM, (STEP_X, PROPOSAL_ROW_Y), (56, 48), increase or [gc("IncreaseBiddingPrice")],
-                   GREY, 30, key="+"),
-            button("Bid", "BID", BOTTOM, (0, BID_ROW_Y), (240, 64), bid_clicks, GREEN, 28, key="B")]
+    return [button("Decrease", "-", BOTTOM_RIGHT, (BID_COLUMN_X - STEP_X, PROPOSAL_ROW_Y), (52, 48),
+                   decrease or [gc("DecreaseBiddingPrice")], GREY, 30, key="-"),
+            button("Increase", "+", BOTTOM_RIGHT, (BID_COLUMN_X + STEP_X, PROPOSAL_ROW_Y), (52, 48),
+                   increase or [gc("IncreaseBiddingPrice")], GREY, 30, key="+"),
+            button("Bid", "BID", BOTTOM_RIGHT, (BID_COLUMN_X, BID_ROW_Y), (BID_COLUMN_W - 20, 60), bid_clicks, GREEN,
+                   28, key="B")]
 
 
 def proposal_label():
-    return ui("bidInfoText", [at(BOTTOM, (0, PROPOSAL_ROW_Y), (220, 44)), comp("Image", color=DARK, sprite="Rounded"),
+    return ui("bidInfoText", [at(BOTTOM_RIGHT, (BID_COLUMN_X, PROPOSAL_ROW_Y), (150, 44)),
+                              comp("Image", color=DARK, sprite="Rounded"),
                               text_comp("$0", 24, GOLD, "MiddleCenter", True)], active=False, children=[
-        label("Caption", "YOUR BID", TOP, (0, 10), (200, 18), 13, "#B8C0CC", bold=True)])
+        label("Caption", "YOUR BID", TOP, (0, 10), (150, 18), 13, "#B8C0CC", bold=True)])
+
+
+def bid_warning(name, text):
+    """A refused bid's reason, in the column between what has been bid and the controls."""
+    return label(name, text, TOP_RIGHT, (BID_COLUMN_X, WARNING_Y), (BID_COLUMN_W, 56), 20, "#FF5050", bold=True,
+                 active=False)
 
 
 def bidding_panel():
@@ -533,16 +557,17 @@ def bidding_panel():
     the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
     return ui("Bidding", [stretch()], children=[
         *bid_bubble(),
-        ui("highestBidTextParent", [at(TOP, (0, -272), (420, 56)), comp("Image", color=DARK, sprite="Rounded")],
-           children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
+        ui("highestBidTextParent", [at(TOP_RIGHT, (BID_COLUMN_X, HIGHEST_BID_Y), (BID_COLUMN_W, 52)),
+                                    comp("Image", color=DARK, sprite="Rounded")],
+           children=[ui("highestBidText", [stretch(), text_comp("$0", 22, GOLD, "MiddleCenter", True)])],
+           active=False),
         bid_counter(),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
         bid_timer(),
         ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False,
            children=bid_controls([gc("BiddingByUserTps")])),
         proposal_label(),
-        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, -45), (640, 40), 24, "#FF5050",
-              bold=True, active=False),
+        bid_warning("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!"),
     ])
 
 
