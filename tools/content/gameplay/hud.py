@@ -130,6 +130,11 @@ BAR_Y = -BANNER_STRIP - 22  # centre of a top-bar item
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
+OBJECTIVE_W = 540
+# The collect message, from the middle of the left edge: its top at y 480, its bottom
+# above the minimap (y 540). The item's picture sits between it and the instruction card.
+COLLECT_POPUP_POS, COLLECT_POPUP_SIZE = (190, -143), (340, 46)
+
 
 def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
@@ -251,7 +256,9 @@ def hud():
         button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -140), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
         button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -200), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
                active=False, key="U"),
-        ui("ObjectiveParent", [at(TOP, (0, -210), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        # Between the instruction card on the left (which ends at x 360) and the buttons on
+        # the right; the longest line ("GOOD JOB! PICK-UP ANOTHER OBJECT") fits.
+        ui("ObjectiveParent", [at(TOP, (0, -210), (OBJECTIVE_W, 60)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("ObjectiveText", [stretch(), text_comp("", 24, GOLD, "MiddleCenter", True)])]),
         ui("InstructionPanel", [at(LEFT, (190, 80), (340, 170)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[
@@ -283,7 +290,10 @@ def hud():
                key="O"),
         label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -250), (130, 36), 20, GOLD, bold=True),
         label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -120), (140, 36), 24, "#FF5050", bold=True, active=False),
-        ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
+        # What was picked up, under the instruction card and the item's picture (the shop
+        # canvas's ItemPictures) in the left column: the middle of the screen is the
+        # character carrying it.
+        ui("CollectPopup", [at(LEFT, COLLECT_POPUP_POS, COLLECT_POPUP_SIZE), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("Text", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
     ])
 
@@ -357,7 +367,9 @@ def simple_canvas(name, op, caption="GET OUT", children=None):
 
 
 def helicopter_canvas():
-    slider = ui("HelicopterRaceValue", [at(LEFT, (80, 0), (40, 300)), comp("Image", color=DARK, sprite="Rounded"),
+    # Down the left edge between the health and fuel read-outs (which end at y 220) and the
+    # minimap (from y 540), its caption under it.
+    slider = ui("HelicopterRaceValue", [at(LEFT, (80, -5), (40, 230)), comp("Image", color=DARK, sprite="Rounded"),
                                         comp("Slider", minValue=0, maxValue=1)],
                 children=[label("Caption", "THROTTLE", BOTTOM, (0, -20), (160, 30), 16)])
     return group("HelicopterCanvas", [

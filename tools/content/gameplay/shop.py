@@ -152,18 +152,20 @@ def _rows(entries):
 
 
 # The picture of a collected item, shown with the collect message: a card resting just
-# above that message (the HUD's CollectPopup, centred 120 below the middle of its
-# 1280x720 canvas, 50 high), below the objective line and every other message higher up
-# the screen. This canvas is laid out at 1920x1080: its lengths are the HUD's times 1.5.
-PICTURE_CENTRE_Y = -54
-PICTURE_SIDE = 165
+# above that message (the HUD's CollectPopup, in the left column from y 480 of its
+# 1280x720 canvas), below the instruction card (which ends at y 365), clear of the
+# character in the middle of the screen. This canvas is laid out at 1920x1080: its lengths
+# are the HUD's times 1.5, from its middle: the card's centre at x 190, y 424.
+PICTURE_CENTRE_X = -675
+PICTURE_CENTRE_Y = -96
+PICTURE_SIDE = 150
 
 
 def _pictures(items):
     # Shown with the collect message, indexed by item id like every shop list.
     return obj("ItemPictures", children=[
         obj(f"Picture {it['id']:02d}", active=False,
-            components=[_rect(0, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
+            components=[_rect(PICTURE_CENTRE_X, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
                         comp("Image", color="#10161FE0", sprite="Rounded", raycastTarget=False)],
             children=[obj("Model", components=[_rect(0, 0, PICTURE_SIDE - 16, PICTURE_SIDE - 16),
                                                comp("Image", sprite=it["name"], raycastTarget=False)])])
