@@ -185,13 +185,15 @@ TRUCK_SPOT = (7.0, 5.0)
 TRUCK_HALF = (1.25, 1.5, 3.25)  # half its width, height and length, about
 # What the auction's cameras look at: the middle of the open doorway, a little inside.
 GARAGE_VIEW = (0.0, 1.0, -2.0)
-# Where the camera stands to show a bidder bidding, from the bidder's own place: metres
-# ahead of them (towards the door), to their right, and above the ground. Each looks
-# back at the bidder's chest, so the face and the hands are in the picture, and each
-# keeps its neighbours and the auctioneer out of the near part of the picture, on the
-# spot and on the glides to and from it (checked by `sight_problems`).
-BIDDER_CAMERAS = [(2.8, 1.5, 2.6), (2.8, 0.0, 1.9), (3.4, 0.0, 1.9), (3.4, -1.5, 2.6)]
-BIDDER_LOOK_HEIGHT = 1.4
+# Where the camera stands to show a bidder bidding: over the bidder's right shoulder,
+# metres behind them, to their right and above the ground, looking past them at the
+# open doorway, at the last figure's metres across it. The bidder stands in the left half of the
+# picture, what is bid for in the middle and the others around it, and the right-hand
+# column, where the bidding HUD is, shows the forecourt. Each keeps its neighbours, the
+# people waiting and the truck out of the near part of the picture, on the spot and on
+# the glides to and from it (checked by `sight_problems`), and the truck out of the way
+# to the garage.
+BIDDER_CAMERAS = [(2.0, 1.2, 2.4, 1.5), (2.0, 2.4, 3.2, 1.5), (1.5, 1.2, 2.4, 1.5), (2.5, 2.4, 3.6, 0.75)]
 # The auctioneer seen from in front, between the door and the bidders' gap, over the
 # heads of nobody.
 AUCTIONEER_CAMERA = (0.5, 2.4, 2.4)
@@ -205,11 +207,11 @@ def _bidder_camera(index):
     """The pose of the camera that shows bidder `index`, in the garage frame."""
     x, z = BIDDER_SPOTS[index]
     d = _door()
-    ahead, right, up = BIDDER_CAMERAS[index]
+    back, right, up, across = BIDDER_CAMERAS[index]
     yaw = math.radians(_facing((x, d + z), (0.0, d)))
-    position = [round(x + math.sin(yaw) * ahead + math.cos(yaw) * right, 3), up,
-                round(d + z + math.cos(yaw) * ahead - math.sin(yaw) * right, 3)]
-    return _view(position, [x, BIDDER_LOOK_HEIGHT, d + z])
+    position = [round(x - math.sin(yaw) * back + math.cos(yaw) * right, 3), up,
+                round(d + z - math.cos(yaw) * back - math.sin(yaw) * right, 3)]
+    return _view(position, [across, GARAGE_VIEW[1], d - 1.0])
 
 
 def _auction_views():
