@@ -25,6 +25,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/GameRun.h"
 #include "game/GameTypes.h"
 
 namespace frontend {
@@ -71,6 +72,12 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         if (!script) return 2;
     }
     const std::vector<fs::path> roots = ContentRoots::resolve(o.content);
+    if (roots.empty()) {
+        err << "gaveltown: the game's content is not installed: it belongs in share/gaveltown beside the bin/ "
+               "folder of the executable (--content names a folder of it)"
+            << std::endl;
+        return 2;
+    }
     OnlineWorld online;
     try {
         online = OnlineWorld::load(OnlineWorld::Sources{o.adsConfig, o.remoteConfig, o.offline, roots});
@@ -138,6 +145,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         DeviceLog log(dataDir / "logs" / "device.log", err);
         engine::log::info("gaveltown starts: data folder {}, seed {}, clock {}, frame time {} s", dataDir.string(),
                           o.seed, engine::Clock::formatIso8601(clock.nowUtc()), o.frameTime);
+        for (const fs::path& root : roots) engine::log::info("content folder {}", root.string());
         engine::registerEngineTypes();
         game::registerGameTypes();
 
@@ -148,6 +156,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
         settings.onStart = [&online, windowed](engine::Runtime& rt) {
             online.applyTo(rt);
+            game::prepareRun(rt);
             if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
         };
         GameSession session(clock, std::move(settings));

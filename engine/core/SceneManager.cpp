@@ -39,8 +39,18 @@ Scene& SceneManager::resetActive(const std::string& name) {
 void SceneManager::switchTo(const std::string& name, const PreparedScene& prepared) {
     destroyRoots(*active_);
     active_ = std::make_unique<Scene>(name, false);
+    for (const auto& listener : loadListeners_) listener(name);
     prepared.build(*active_);
     log::info("scene '{}' loaded", name);
+    for (const auto& listener : builtListeners_) listener(*active_);
+}
+
+void SceneManager::addLoadListener(std::function<void(const std::string&)> listener) {
+    loadListeners_.push_back(std::move(listener));
+}
+
+void SceneManager::addBuiltListener(std::function<void(const Scene&)> listener) {
+    builtListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::loadNow(const std::string& name) {

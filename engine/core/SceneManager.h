@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -67,6 +68,13 @@ public:
     // Replaces the active scene with an empty one (tests and programmatic scenes).
     Scene& resetActive(const std::string& name);
 
+    // Called with the scene's name each time a scene file is loaded (directly or in the
+    // background), once the old scene is gone and before the new one is built, so that
+    // what the listener sets is in force when the new objects wake.
+    void addLoadListener(std::function<void(const std::string&)> listener);
+    // Called with the scene each time a scene file has been built, before its first frame.
+    void addBuiltListener(std::function<void(const Scene&)> listener);
+
 private:
     void switchTo(const std::string& name, const PreparedScene& prepared);
 
@@ -76,6 +84,8 @@ private:
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
+    std::vector<std::function<void(const std::string&)>> loadListeners_;
+    std::vector<std::function<void(const Scene&)>> builtListeners_;
 };
 
 }  // namespace engine
