@@ -30,37 +30,6 @@ float distanceToSegment(const glm::vec2& p, const glm::vec2& a, const glm::vec2&
 // otherwise give the route a zero-length first leg.
 constexpr float kSamePoint = 0.01f;
 
-// The intersection to set out from: the nearest one, or either end of the lane the
-// start stands nearest (a start between two intersections may be quicker away through
-// the one ahead, though the one behind is nearer), whichever makes the shorter way to
-// `to`, the leg to it included. -1 when `to` cannot be reached from any of them.
-int departure(const RoadGraph& g, const glm::vec3& start, int to) {
-    std::vector<int> candidates = {g.nearestNode(start)};
-    const RoadGraph::Lane* nearestLane = nullptr;
-    float laneDistance = std::numeric_limits<float>::infinity();
-    for (const RoadGraph::Lane& lane : g.lanes()) {
-        const float d = distanceToSegment(ground(start), ground(g.node(lane.from)), ground(g.node(lane.to)));
-        if (d < laneDistance) {
-            laneDistance = d;
-            nearestLane = &lane;
-        }
-    }
-    if (nearestLane) candidates.insert(candidates.end(), {nearestLane->from, nearestLane->to});
-    int best = -1;
-    float bestLength = std::numeric_limits<float>::infinity();
-    for (int c : candidates) {
-        if (c < 0) continue;
-        const std::vector<int> path = g.shortestPath(c, to);
-        if (path.empty()) continue;
-        const float length = glm::distance(ground(start), ground(g.node(c))) + g.pathLength(path);
-        if (length < bestLength - kSamePoint) {
-            bestLength = length;
-            best = c;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 void MinimapRoute::setStart(GameObject* object) {
@@ -128,8 +97,8 @@ void MinimapRoute::recompute() {
         computedDestinationPos_ = dp;
         if (RoadNetwork* net = findNetwork()) {
             const RoadGraph& g = net->graph();
+            const int a = g.nearestNode(sp);
             const int b = g.nearestNode(dp);
-            const int a = b >= 0 ? departure(g, sp, b) : -1;
             if (a >= 0 && a == b) {
                 points_ = {sp, dp};
             } else if (a >= 0 && b >= 0) {

@@ -14,10 +14,8 @@ namespace engine {
 class RoadNetwork;
 
 // A route from a start object to a destination object over the town's roads, for
-// the minimap and the route guidance: the start, the intersections from the one it
-// sets out from to the one nearest the destination (A*), then the destination. It sets
-// out from the intersection nearest the start or from either end of the road it is on,
-// whichever gives the shortest way.
+// the minimap and the route guidance: the start, the intersections from the one
+// nearest the start to the one nearest the destination (A*), then the destination.
 // When both lie nearest the same intersection the route runs straight between them.
 //
 // While shown, the route is computed again when the start strays more than

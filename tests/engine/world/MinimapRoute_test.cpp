@@ -108,29 +108,6 @@ TEST_F(RouteTest, StopAndHideClearsThePointsAndStopsRecomputing) {
     EXPECT_EQ(redrawn, 2) << "hiding a hidden route changes nothing";
 }
 
-// Between two intersections the route sets out through the one that makes the way
-// shorter, not the nearer one behind: no leg runs back to be driven again.
-TEST_F(RouteTest, SetsOutThroughTheIntersectionThatMakesTheWayShorter) {
-    const struct {
-        const char* what;
-        glm::vec3 car;
-        glm::vec3 firstIntersection;
-    } cases[] = {
-        {"the nearer intersection is behind, the way lies ahead", {20, 0, 1}, {50, 0, 0}},
-        {"the nearer intersection is on the way", {30, 0, 1}, {50, 0, 0}},
-        {"up a side road, the nearer end of it is the way", {52, 0, 20}, {50, 0, 0}},
-    };
-    garage->transform().setPosition({104, 0, 3});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        car->transform().setPosition(c.car);
-        route->startComputingAndShowing();
-        ASSERT_GE(route->points().size(), 3u);
-        EXPECT_EQ(route->points()[1], c.firstIntersection);
-        route->stopAndHide();
-    }
-}
-
 TEST_F(RouteTest, EndsNearestTheSameIntersectionAreJoinedDirectly) {
     car->transform().setPosition({45, 0, 45});
     garage->transform().setPosition({55, 0, 52});
