@@ -193,9 +193,13 @@ GARAGE_VIEW = (0.0, 1.0, -2.0)
 # the glides to and from it (checked by `sight_problems`), and the truck out of the way
 # to the garage.
 BIDDER_CAMERAS = [(2.0, 1.2, 2.4, 1.5), (2.0, 2.4, 3.2, 1.5), (1.5, 1.2, 2.4, 1.5), (2.5, 2.4, 3.6, 0.75)]
-# The auctioneer seen from in front, between the door and the bidders' gap, over the
-# heads of nobody.
-AUCTIONEER_CAMERA = (0.5, 2.4, 2.4)
+# The auctioneer seen from in front and a little above, from the forecourt before the
+# bidders' left-hand gap, the camera turned so the open doorway at the auctioneer's right
+# shows beside them in the left half of the picture; the auctioneer stands right of the
+# middle, clear of the bidding HUD's column. The last figure: metres across from the
+# auctioneer to the point looked at.
+AUCTIONEER_CAMERA = (-1.0, 2.8, 3.5)
+AUCTIONEER_LOOK_ACROSS = 1.0
 # Where the character stands once the auction is over (hidden until then): on the
 # forecourt right of the middle, between the truck and the door, facing the garage, so
 # the camera behind the character shows the open garage beside it.
@@ -224,7 +228,7 @@ def _auction_views():
         # Over the crowd, the open garage through the gap in the middle. The plainer
         # auction keeps this one view throughout.
         "BiddingCamera": _view([0.0, 3.3, d + 9.5], [GARAGE_VIEW[0], GARAGE_VIEW[1], d + GARAGE_VIEW[2]]),
-        "AuctioneerView": _view([cx, cy, d + cz], [ax, 1.5, d + az]),
+        "AuctioneerView": _view([cx, cy, d + cz], [ax + AUCTIONEER_LOOK_ACROSS, 1.5, d + az]),
         "Overview 1": _view([-5.0, 5.5, d + 11.0], [0.0, 0.8, d + 1.0]),
         "Overview 2": _view([2.0, 6.0, d + 12.5], [0.0, 0.8, d + 1.0]),
         **{f"CameraSpots/{name}": _bidder_camera(i) for i, (name, _, _) in enumerate(_BIDDERS)},
