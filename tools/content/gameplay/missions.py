@@ -225,9 +225,10 @@ def _auction_views():
     return {
         # The opening shot, high on the far side from the truck, the whole forecourt in view.
         "AnimatedCamera": _view([-7.0, 5.0, d + 11.0], [0.0, 1.0, d + 1.0]),
-        # Over the crowd, the open garage through the gap in the middle. The plainer
-        # auction keeps this one view throughout.
-        "BiddingCamera": _view([0.0, 3.3, d + 9.5], [GARAGE_VIEW[0], GARAGE_VIEW[1], d + GARAGE_VIEW[2]]),
+        # Over the crowd, the open garage through the gap in the middle, turned a little
+        # to its right (away from the truck) so the bidder on that side stands clear of
+        # the bidding HUD's column. The plainer auction keeps this one view throughout.
+        "BiddingCamera": _view([0.0, 3.3, d + 9.5], [GARAGE_VIEW[0] - 1.8, GARAGE_VIEW[1], d + GARAGE_VIEW[2]]),
         "AuctioneerView": _view([cx, cy, d + cz], [ax + AUCTIONEER_LOOK_ACROSS, 1.5, d + az]),
         "Overview 1": _view([-5.0, 5.5, d + 11.0], [0.0, 0.8, d + 1.0]),
         "Overview 2": _view([2.0, 6.0, d + 12.5], [0.0, 0.8, d + 1.0]),
