@@ -38,7 +38,7 @@ namespace {
 // Where a point moves before the strip is drawn again from it.
 constexpr float kRedrawStep = 0.25f;
 
-glm::vec2 flat(const glm::vec3& p) { return {p.x, p.z}; }
+glm::vec2 seenFromAbove(const glm::vec3& p) { return {p.x, p.z}; }
 
 }  // namespace
 
@@ -49,10 +49,10 @@ std::vector<glm::vec3> RouteWorldArrows::aheadOf(const std::vector<glm::vec3>& s
     std::vector<float> along(segments), distance(segments);
     float nearest = std::numeric_limits<float>::infinity();
     for (size_t i = 0; i < segments; ++i) {
-        const glm::vec2 a = flat(strip[i]), d = flat(strip[i + 1]) - a;
+        const glm::vec2 a = seenFromAbove(strip[i]), d = seenFromAbove(strip[i + 1]) - a;
         const float length2 = glm::dot(d, d);
-        along[i] = length2 > 1e-8f ? std::clamp(glm::dot(flat(from) - a, d) / length2, 0.0f, 1.0f) : 0.0f;
-        distance[i] = glm::length(a + d * along[i] - flat(from));
+        along[i] = length2 > 1e-8f ? std::clamp(glm::dot(seenFromAbove(from) - a, d) / length2, 0.0f, 1.0f) : 0.0f;
+        distance[i] = glm::length(a + d * along[i] - seenFromAbove(from));
         nearest = std::min(nearest, distance[i]);
     }
     // The nearest leg, or a later one that `from` stands alongside (not merely near its
@@ -172,7 +172,7 @@ void RouteWorldArrows::update() {
     if (engine::GameObject* tiles = tiles_.get(); tiles && tiles->activeSelf() != show) tiles->setActive(show);
     if (!show) return;
     if (const engine::GameObject* start = routeStart(); start && leadDistance > 0.0f &&
-        glm::distance(flat(start->transform().position()), flat(laidFrom_)) > kRedrawStep) {
+        glm::distance(seenFromAbove(start->transform().position()), seenFromAbove(laidFrom_)) > kRedrawStep) {
         layFromStart();
     }
     float next = offset_ - scrollSpeed * engine::Time::deltaTime();
