@@ -155,6 +155,7 @@ void SceneGraph::teardown(GameObject& o) {
             rt.routines().stopAll(*c);
             rt.invoker().cancel(*c, std::nullopt);
             c->markDestroyed();
+            rt.unregisterComponent(c);
         }
         for (; kids < o.children_.size(); ++kids) teardown(*o.children_[kids]);
     }
@@ -165,7 +166,6 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     if (o.isDestroyed()) return nullptr;
     if (o.activeInHierarchy_) deactivate(o);
     teardown(o);
-    Runtime::current().listsDirty_ = true;
     std::unique_ptr<GameObject> owned;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
         auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
@@ -181,6 +181,7 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     }
     o.parent_ = nullptr;
     o.scene_ = nullptr;
+    o.transform_.parentChanged();
     return owned;
 }
 
@@ -195,7 +196,7 @@ std::unique_ptr<Component> SceneGraph::destroyComponent(Component& c) {
     rt.routines().stopAll(c);
     rt.invoker().cancel(c, std::nullopt);
     c.markDestroyed();
-    rt.listsDirty_ = true;
+    rt.unregisterComponent(&c);
     std::unique_ptr<Component> owned;
     if (GameObject* o = c.owner_) {
         auto& list = o->components_;

@@ -39,6 +39,16 @@ public:
         return out;
     }
 
+    // Whether any enabled item satisfies `pred`, walked in order without a copy.
+    template <class Pred>
+    bool any(Pred&& pred) {
+        if (holes_ > 0 && holes_ * 2 >= items_.size()) compact();
+        for (const Ref<T>& r : items_) {
+            if (T* p = r.get(); p && pred(*p)) return true;
+        }
+        return false;
+    }
+
     size_t size() const { return index_.size(); }
 
 private:
