@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapRelease.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneGraph.h"
@@ -204,6 +205,12 @@ void Runtime::bury(std::unique_ptr<GameObject> o) { graveyard_.push_back(std::mo
 
 void Runtime::bury(std::unique_ptr<Component> c) { componentGraveyard_.push_back(std::move(c)); }
 
+void Runtime::freeBuried() {
+    // The lists hold no destroyed component (they leave them when destroyed).
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
 void Runtime::runDestroyQueue() {
     // onDestroy may destroy further objects; they go in the same pass.
     while (!destroyQueue_.empty()) {
@@ -253,6 +260,11 @@ void Runtime::endOfFrame() {
     compactLists(false);
     graveyard_.clear();
     componentGraveyard_.clear();
+    if (scenes_.switchCount() != switchesTidied_) {
+        // The scene just left is freed only now, with what reading the new one took.
+        switchesTidied_ = scenes_.switchCount();
+        releaseFreeHeap();
+    }
 }
 
 void Runtime::setPaused(bool paused) {

@@ -121,6 +121,7 @@ public:
 
 private:
     friend class SceneGraph;
+    friend class SceneManager;
     friend class Component;
 
     void registerComponent(Component* c);
@@ -134,6 +135,9 @@ private:
     void runPhase(std::vector<Component*>& list, void (Component::*fn)());
     void endOfFrame();
     void runDestroyQueue();
+    // Frees the destroyed trees kept until the end of the frame; only where no callback
+    // can be walking them (between frames, at the end of one).
+    void freeBuried();
     void compactLists(bool always);
 
     Clock& clock_;
@@ -158,6 +162,7 @@ private:
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::multimap<double, Ref<Object>> delayedDestroys_;
     double physicsAccumulator_ = 0.0;
+    size_t switchesTidied_ = 0;
     bool quit_ = false;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;

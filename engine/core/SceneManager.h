@@ -67,6 +67,9 @@ public:
     // Replaces the active scene with an empty one (tests and programmatic scenes).
     Scene& resetActive(const std::string& name);
 
+    // How many times a scene was switched in; the runtime tidies memory after one.
+    size_t switchCount() const { return switches_; }
+
 private:
     void switchTo(const std::string& name, const PreparedScene& prepared);
 
@@ -76,6 +79,7 @@ private:
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
+    size_t switches_ = 0;
 };
 
 }  // namespace engine
