@@ -144,6 +144,7 @@ private:
     std::vector<std::unique_ptr<RigidRec>> rigids_;        // in order of joining
     std::vector<RigidRec*> byDepth_;                       // parents before children
     std::map<PairKey, PairState> pairs_;
+    std::vector<PairKey> stillTouching_;  // this step's contacts of known pairs; kept to reuse its memory
     std::optional<PairKey> entering_;     // the pair whose enter is being sent
     std::vector<PairState> heldExits_;    // its exits raised meanwhile
     std::array<uint32_t, 32> matrix_;
