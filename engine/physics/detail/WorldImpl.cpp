@@ -204,8 +204,23 @@ void WorldImpl::rigidbodyTuned(Rigidbody& rb) {
 
 // ---------------------------------------------------------------- building
 
+void WorldImpl::mapBodies() {
+    // An object that carries several bodies maps to none here and is asked directly.
+    bodyAt_.clear();
+    for (const auto& rr : rigids_) {
+        if (rr->rb->isDestroyed()) continue;
+        auto [it, fresh] = bodyAt_.emplace(rr->rb->gameObject(), rr.get());
+        if (!fresh) it->second = nullptr;
+    }
+}
+
 RigidRec* WorldImpl::rigidFor(const Collider& c) const {
+    // The nearest object up the chain with a registered body; a lookup per object
+    // instead of a type test of each of its components.
     for (const GameObject* o = c.gameObject(); o; o = o->parent()) {
+        const auto it = bodyAt_.find(o);
+        if (it == bodyAt_.end()) continue;
+        if (it->second) return it->second;
         for (const auto& comp : o->components()) {
             auto* rb = dynamic_cast<Rigidbody*>(comp.get());
             if (rb && rb->rec_ && !rb->isDestroyed()) return rb->rec_;
@@ -216,6 +231,7 @@ RigidRec* WorldImpl::rigidFor(const Collider& c) const {
 
 void WorldImpl::flush() {
     if (structureDirty_) {
+        mapBodies();
         for (auto& up : colliders_) {
             ColliderRec& rec = *up;
             RigidRec* want = rigidFor(*rec.collider);
