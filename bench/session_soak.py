@@ -3,6 +3,7 @@
 a game second over the run, tenth by tenth.
 
     python3 bench/session_soak.py [--binary build/release/app/gaveltown] [--missions 30] [--seed 7]
+                                  [--clock 2026-12-22T10:00:00Z]
 
 The game prints one line per mission as it ends; at each line the script reads the
 process's resident set and its CPU time from /proc. Wall time per game second is noisy on
@@ -41,11 +42,15 @@ def main():
     ap.add_argument("--binary", default=os.path.join(here, "..", "build", "release", "app", "gaveltown"))
     ap.add_argument("--missions", type=int, default=30)
     ap.add_argument("--seed", type=int, default=7)
+    # The game's offers and rewards follow the wall clock, so a run started at another
+    # time of day may play differently; a fixed start keeps runs comparable.
+    ap.add_argument("--clock", default="2026-12-22T10:00:00Z", help="the game's wall clock at start")
     ap.add_argument("--lines", help="also write the mission lines to this file")
     args = ap.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="soak_") as data:
-        cmd = [args.binary, "--headless", "--data-dir", data, "--seed", str(args.seed), "--autoplay", str(args.missions)]
+        cmd = [args.binary, "--headless", "--data-dir", data, "--clock", args.clock, "--seed", str(args.seed),
+               "--autoplay", str(args.missions)]
         start = time.monotonic()
         proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
         rows = []
