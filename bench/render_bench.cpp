@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
 #include "engine/render/DrawCollector.h"
 #include "engine/render/VisibilityFilter.h"
 #include "engine/render/Window.h"
@@ -74,7 +75,8 @@ std::filesystem::path testContent() {
     return dir ? dir : GT_TEST_CONTENT_DIR;
 }
 
-void windowFrames(benchmark::State& state, const std::string& scene, const std::filesystem::path& content) {
+void windowFrames(benchmark::State& state, const std::string& scene, const std::filesystem::path& content,
+                  std::optional<int> quality = std::nullopt) {
     std::unique_ptr<engine::Window> window;
     try {
         engine::WindowOptions w;
@@ -87,6 +89,7 @@ void windowFrames(benchmark::State& state, const std::string& scene, const std::
         return;
     }
     CityRun city(scene, content);
+    if (quality) city.runtime->service<engine::Device>().setQualityLevel(*quality);
     engine::WindowLoop::Settings settings;
     settings.finishEachFrame = true;
     const char* shot = std::getenv("GT_RENDER_BENCH_SHOT");
@@ -111,8 +114,12 @@ void BM_WindowFrame(benchmark::State& state) { windowFrames(state, kScene, testC
 // dog, the walking HUD. The busiest scene the game has.
 void BM_GameplayFrame(benchmark::State& state) { windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR); }
 
+// The same at the highest quality level, where the edges are smoothed after drawing.
+void BM_GameplayFrameSmoothed(benchmark::State& state) { windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR, 5); }
+
 BENCHMARK(BM_WindowFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GameplayFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameplayFrameSmoothed)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // What drawing costs before GL: turning the scene into draw items and culling them for
 // the main camera. Runs without a display.

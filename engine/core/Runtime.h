@@ -96,6 +96,10 @@ public:
     T& service();
     template <class T>
     T* findService() const;
+    // service<T>() of the running runtime, or null when none runs (types are registered
+    // before any run starts).
+    template <class T>
+    static T* serviceOfCurrentRun();
 
     enum class Hook { PhysicsStep, BeforeUpdate, AfterLateUpdate };
     // Hooks run in the order added; a physics hook receives the step length.
@@ -178,6 +182,12 @@ T& Runtime::service() {
     serviceByType_.emplace(detail::typeKey<T>(), &ref);
     services_.push_back(std::move(p));
     return ref;
+}
+
+template <class T>
+T* Runtime::serviceOfCurrentRun() {
+    Runtime* rt = currentOrNull();
+    return rt ? &rt->service<T>() : nullptr;
 }
 
 template <class T>

@@ -44,8 +44,13 @@ void SceneManager::switchTo(const std::string& name, const PreparedScene& prepar
     // memory at the same time.
     Runtime::current().freeBuried();
     active_ = std::make_unique<Scene>(name, false);
+    for (const auto& listener : loadListeners_) listener(name);
     prepared.build(*active_);
     log::info("scene '{}' loaded", name);
+}
+
+void SceneManager::addLoadListener(std::function<void(const std::string&)> listener) {
+    loadListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::loadNow(const std::string& name) {

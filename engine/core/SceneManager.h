@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -70,6 +71,11 @@ public:
     // How many times a scene was switched in; the runtime tidies memory after one.
     size_t switchCount() const { return switches_; }
 
+    // Called with the scene's name each time a scene file is loaded (directly or in the
+    // background), once the old scene is gone and before the new one is built, so that
+    // what the listener sets is in force when the new objects wake.
+    void addLoadListener(std::function<void(const std::string&)> listener);
+
 private:
     void switchTo(const std::string& name, const PreparedScene& prepared);
 
@@ -80,6 +86,7 @@ private:
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
     size_t switches_ = 0;
+    std::vector<std::function<void(const std::string&)>> loadListeners_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/FigurePose.h"
@@ -20,8 +21,10 @@ namespace engine {
 
 namespace {
 
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+// Moves the middle of the model's bounds across onto its origin; its ground stays put.
+glm::vec3 centringOffset(const Model& model) {
+    const glm::vec3 c = model.boundsCenter();
+    return {-c.x, 0.0f, -c.z};
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
             out.push_back(base);
             continue;
         }
+        const glm::mat4 placed = r->centred ? world * glm::translate(glm::mat4(1.0f), centringOffset(*model)) : world;
         const Animator* animator = o->getComponentInParent<Animator>();
         const std::string* state = animator && animator->isActiveAndEnabled() ? &animator->currentStateName() : nullptr;
         const bool posed = state && stateMovesLimbs(*state);
@@ -86,7 +90,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
                             glm::translate(glm::mat4(1.0f), -pivot) * local;
                 }
             }
-            out.push_back(modelPartItem(base, p, world * local, r->repaints(), r->textureScale));
+            out.push_back(modelPartItem(base, p, placed * local, r->repaints(), r->textureScale));
         }
     }
 }

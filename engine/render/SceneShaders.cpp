@@ -66,6 +66,16 @@ out vec4 fragColor;
 
 float band(float x, float lo, float hi) { return step(lo, x) * (1.0 - step(hi, x)); }
 
+// The light half of stripes of period 1 (light on the upper half of each), averaged
+// over what the pixel covers: far or steeply seen stripes fade to their mean instead of
+// beating against the pixel grid (moire). The integral of the wave from 0 to x is
+// floor(x) / 2 + max(fract(x) - 1/2, 0).
+float stripeIntegral(float x) { return floor(x) * 0.5 + max(fract(x) - 0.5, 0.0); }
+float filteredStripes(float v) {
+    float w = max(fwidth(v), 1e-4);
+    return (stripeIntegral(v + 0.5 * w) - stripeIntegral(v - 0.5 * w)) / w;
+}
+
 // Markings drawn over the base colour, so no image files are needed.
 vec3 patterned(vec3 base, vec2 uv) {
     vec2 cell = fract(uv);
@@ -74,7 +84,7 @@ vec3 patterned(vec3 base, vec2 uv) {
         float inside = band(cell.x, 0.12, 0.88);
         return mix(base * 0.25, base, step(0.55, chevron) * inside);
     } else if (vPattern == 2) {  // stripes across v
-        return base * mix(0.55, 1.0, step(0.5, cell.y));
+        return base * mix(0.55, 1.0, filteredStripes(uv.y));
     } else if (vPattern == 3) {  // checker
         float c = mod(floor(uv.x) + floor(uv.y), 2.0);
         return base * mix(0.7, 1.0, c);

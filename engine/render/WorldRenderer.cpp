@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/Device.h"
+#include "engine/render/FxaaPass.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/VisibilityFilter.h"
 #include "engine/scene3d/Camera.h"
@@ -33,12 +35,32 @@ void selectLines(const std::vector<LineStrip>& all, uint32_t mask, std::vector<L
     }
 }
 
+constexpr float kClear[3] = {0.05f, 0.05f, 0.06f};
+
 }  // namespace
+
+WorldRenderer::WorldRenderer() = default;
+WorldRenderer::~WorldRenderer() = default;
+
+bool WorldRenderer::beginSmoothing(const Runtime& rt, glm::ivec2 drawable) {
+    const Device* device = rt.findService<Device>();
+    if (fxaaBroken_ || !device || !RenderSettings::current().smoothsEdges(device->qualityLevel())) return false;
+    try {
+        if (!fxaa_) fxaa_ = std::make_unique<FxaaPass>();
+        fxaa_->begin(drawable, kClear);
+    } catch (const std::exception& e) {
+        // Drawn straight to the window instead, hard edged, for the rest of the run.
+        log::warn("edges are not smoothed: {}", e.what());
+        fxaaBroken_ = true;
+        return false;
+    }
+    return true;
+}
 
 std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, glm::ivec2 window) {
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.05f, 0.05f, 0.06f, 1.0f);
+    glClearColor(kClear[0], kClear[1], kClear[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene_.resetStats();
     items_.clear();
@@ -81,6 +103,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         scene_.renderShadows(items_, lighting, focus, size);
     }
 
+    const bool smoothed = !cameras.empty() && beginSmoothing(*rt, drawable);
     for (const Camera* c : cameras) {
         ViewSetup v;
         v.x = int(c->viewportPosition.x * float(drawable.x));
@@ -97,6 +120,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         selectLines(lines_, uint32_t(c->cullingMask), cameraLines_);
         scene_.drawView(v, lighting, items_, visible_, cameraLines_);
     }
+    if (smoothed) fxaa_->resolve();
 
     const MinimapSystem* map = rt->findService<MinimapSystem>();
     const MinimapCamera* mm = map ? map->shownCamera() : nullptr;

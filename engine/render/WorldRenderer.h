@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,13 +14,22 @@
 
 namespace engine {
 
+class FxaaPass;
 class MinimapCamera;
+class Runtime;
 
 // Draws the running game's world: every enabled camera lowest depth first, each
 // into its viewport, with the sun's shadows around the live camera, and the shown
-// minimap camera's picture in its corner. Needs a current GL context.
+// minimap camera's picture in its corner. At the quality levels that ask for it the
+// cameras' picture has its edges smoothed (the minimap, a plan, is left sharp). Needs
+// a current GL context.
 class WorldRenderer {
 public:
+    WorldRenderer();
+    ~WorldRenderer();
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+
     struct Minimap {
         MinimapView view;
         const MinimapCamera* camera = nullptr;
@@ -31,14 +41,19 @@ public:
     // Its meshes and shaders, for other pictures drawn with the same look.
     SceneRenderer& scene() { return scene_; }
     size_t itemCount() const { return items_.size(); }
-
 private:
+    // At a quality level that smooths edges, binds the offscreen target the cameras
+    // draw into; false where the world is drawn straight to the window.
+    bool beginSmoothing(const Runtime& rt, glm::ivec2 drawable);
+
     DrawCollector collector_;
     SceneRenderer scene_;
     std::vector<DrawItem> items_;
     std::vector<uint32_t> visible_;
     std::vector<LineStrip> lines_;
     std::vector<LineStrip> cameraLines_;
+    std::unique_ptr<FxaaPass> fxaa_;  // made on first use
+    bool fxaaBroken_ = false;  // the driver refused the offscreen target once
     bool warnedNoCamera_ = false;
 };
 

@@ -9,10 +9,12 @@
 
 namespace engine {
 
-// How the world looks beyond its objects: fog and ambient light. One per run (a
-// process-wide service, reachable by scenarios as "RenderSettings"); a scene sets it
-// through a RenderEnvironment. Fog fades to `fogColor` between the start and end
-// distances (Linear) or by `fogDensity` (the exponential modes).
+// How the world looks beyond its objects: fog, ambient light and smoothed edges. One
+// per run (a process-wide service, reachable by scenarios as "RenderSettings"); a scene
+// sets it through a RenderEnvironment. Fog fades to `fogColor` between the start and end
+// distances (Linear) or by `fogDensity` (the exponential modes). Edges are smoothed at
+// the device's quality levels from `smoothEdgesFromQuality` up (by default the two
+// highest of six); lower levels keep hard edges and the frame time smoothing costs.
 struct RenderSettings {
     enum class FogMode : int32_t { Linear, Exponential, ExponentialSquared };
 
@@ -24,9 +26,12 @@ struct RenderSettings {
     float fogEndDistance = 400.0f;
     Color ambientSkyColor{0.55f, 0.60f, 0.68f, 1.0f};
     Color ambientGroundColor{0.30f, 0.28f, 0.25f, 1.0f};
+    int32_t smoothEdgesFromQuality = 4;
 
     // How much of a surface's colour is left after fog at `distance` metres (1 = no fog).
     float fogVisibility(float distance) const;
+    // Whether frames drawn at that quality level have their edges smoothed.
+    bool smoothsEdges(int qualityLevel) const { return qualityLevel >= smoothEdgesFromQuality; }
 
     // The run's settings (made with the defaults on first use).
     static RenderSettings& current();
@@ -40,7 +45,8 @@ struct RenderSettings {
             .field("fogStartDistance", &RenderSettings::fogStartDistance)
             .field("fogEndDistance", &RenderSettings::fogEndDistance)
             .field("ambientSkyColor", &RenderSettings::ambientSkyColor)
-            .field("ambientGroundColor", &RenderSettings::ambientGroundColor);
+            .field("ambientGroundColor", &RenderSettings::ambientGroundColor)
+            .field("smoothEdgesFromQuality", &RenderSettings::smoothEdgesFromQuality);
     }
     static void reflect(RecordBuilder<RenderSettings>& b) { describe(b); }
     static void reflect(TypeBuilder<RenderSettings>& b) { describe(b); }

@@ -1,10 +1,15 @@
-// Checks a screenshot of the window: the right size, not blank, and given pixels in
-// the expected colours. Used by the window smoke test.
+// Checks a screenshot of the window: the right size, not blank, given pixels in the
+// expected colours, and in given rectangles how many in-between shades there are (a
+// smoothed edge between black and white has some, a hard one none) or how far the
+// brightness spreads (a patterned surface filtered to its average is flat). Used by the
+// window smoke test and the edge-smoothing test.
 //
 //   render_shot_check FILE [--size WxH] [--not-blank] [--pixel X Y #RRGGBB TOLERANCE]...
+//                     [--soft X Y W H MIN MAX]... [--spread X Y W H MAX]...
 //
 // Exit status: 0 every check holds, 1 a check failed (each failure on its own line),
 // 2 bad arguments or an unreadable picture.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +60,43 @@ bool looksBlank(const Picture& p, std::string& why) {
         return true;
     }
     return false;
+}
+
+double brightness(const unsigned char* c) { return 0.299 * c[0] + 0.587 * c[1] + 0.114 * c[2]; }
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool inside(const Picture& p) const { return x >= 0 && y >= 0 && w > 0 && h > 0 && x + w <= p.width && y + h <= p.height; }
+    std::string name() const {
+        return std::to_string(w) + "x" + std::to_string(h) + " at " + std::to_string(x) + "," + std::to_string(y);
+    }
+};
+
+Rect rectAt(char** argv, int i) { return Rect{std::atoi(argv[i]), std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3])}; }
+
+// Pixels neither near black nor near white.
+int softPixels(const Picture& p, const Rect& r) {
+    int n = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const double b = brightness(p.at(x, y));
+            n += b > 25.5 && b < 229.5;
+        }
+    }
+    return n;
+}
+
+double spread(const Picture& p, const Rect& r) {
+    double sum = 0.0, sumSq = 0.0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const double b = brightness(p.at(x, y));
+            sum += b;
+            sumSq += b * b;
+        }
+    }
+    const double n = double(r.w) * double(r.h);
+    return std::sqrt(std::max(0.0, sumSq / n - (sum / n) * (sum / n)));
 }
 
 }  // namespace
@@ -114,6 +156,32 @@ int main(int argc, char** argv) {
                 std::snprintf(got, sizeof got, "#%02X%02X%02X", c[0], c[1], c[2]);
                 fail("pixel " + std::to_string(x) + "," + std::to_string(y) + ": expected " + argv[i - 1] + " give or take " +
                      std::to_string(tol) + ", got " + got);
+            }
+        } else if (arg == "--soft" && i + 6 < argc) {
+            const Rect r = rectAt(argv, i + 1);
+            const int lo = std::atoi(argv[i + 5]), hi = std::atoi(argv[i + 6]);
+            i += 6;
+            if (!r.inside(pic)) {
+                fail("rectangle " + r.name() + " is outside the picture");
+                continue;
+            }
+            const int n = softPixels(pic, r);
+            if (n < lo || n > hi) {
+                fail("in-between shades in " + r.name() + ": expected " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + ", got " + std::to_string(n));
+            }
+        } else if (arg == "--spread" && i + 5 < argc) {
+            const Rect r = rectAt(argv, i + 1);
+            const double most = std::atof(argv[i + 5]);
+            i += 5;
+            if (!r.inside(pic)) {
+                fail("rectangle " + r.name() + " is outside the picture");
+                continue;
+            }
+            const double s = spread(pic, r);
+            if (s > most) {
+                fail("brightness spread in " + r.name() + ": expected at most " + std::to_string(most) + ", got " +
+                     std::to_string(s));
             }
         } else {
             std::cerr << "render_shot_check: unknown or incomplete argument " << arg << "\n";
