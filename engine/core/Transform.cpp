@@ -56,6 +56,7 @@ glm::vec3 Transform::toEuler(const glm::quat& qIn) {
 void Transform::invalidate() {
     if (stale_ == kAll) return;
     stale_ = kAll;
+    ++version_;
     for (const auto& child : owner_.children()) child->transform().invalidate();
 }
 

@@ -76,6 +76,11 @@ public:
     // The object's parent changed: its world values, and its subtree's, are stale.
     void parentChanged() { invalidate(); }
 
+    // Changes whenever the world values (position, rotation, scale) may have changed:
+    // a move, turn or rescale of this object or of any ancestor, or a new parent. One
+    // who noted it after reading the world values can skip them while it stays the same.
+    uint64_t worldVersion() const { return version_; }
+
 private:
     enum Stale : uint8_t { kMatrix = 1, kInverse = 2, kPosition = 4, kRotation = 8, kScale = 16, kAll = 31 };
 
@@ -91,6 +96,9 @@ private:
     glm::vec3 localScale_{1.0f};
 
     mutable uint8_t stale_ = kAll;
+    // Bumped whenever the transform turns wholly stale; a wholly stale one has not been
+    // read since, so a reader's noted version is behind already.
+    uint64_t version_ = 1;
     mutable glm::mat4 matrix_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
     mutable glm::vec3 position_{0.0f};

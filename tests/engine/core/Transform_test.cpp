@@ -205,7 +205,12 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
+        // A reader that noted the leaf's version as it read the values skips them while
+        // the version stays the same.
+        expectFresh(*leaf);
+        const uint64_t seen = leaf->transform().worldVersion();
         s.change();
+        EXPECT_NE(leaf->transform().worldVersion(), seen);
         // Read the leaf first one time and the parents first the next, so both orders of
         // working out kept values are covered.
         expectFresh(*leaf);
@@ -216,6 +221,11 @@ TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
         expectFresh(*mid);
         expectFresh(*leaf);
     }
+    // Neither reading nor a move elsewhere is a change.
+    const uint64_t seen = leaf->transform().worldVersion();
+    expectFresh(*leaf);
+    other->transform().translate({1, 0, 0});
+    EXPECT_EQ(leaf->transform().worldVersion(), seen);
     // A tree built on its own and then adopted takes its place under its new parent.
     auto detached = GameObject::createDetached("Adopted");
     detached->transform().setLocalPosition({1, 0, 0});

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -136,11 +138,33 @@ TEST_F(QueryTest, OverlapSphereFindsWhatItTouches) {
 }
 
 TEST_F(QueryTest, NewCollidersAreSeenAtOnceMovedOnesAfterASync) {
+    // Whether the collider or an object above it moved, and however many syncs before
+    // found nothing moving.
+    GameObject* stand = GameObject::create("Stand");
     GameObject* post = box("Post", {0, 1, 3}, {0.2f, 2, 0.2f});
-    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Post");
-    post->transform().setPosition({5, 1, 3});
-    Physics::syncTransforms();
-    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Wall");
+    post->setParent(stand, true);
+    const auto ahead = [] { return nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)); };
+    EXPECT_EQ(ahead(), "Post");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* seen;
+    };
+    const Step steps[] = {
+        {"the post moves aside", [&] { post->transform().setPosition({5, 1, 3}); }, "Wall"},
+        {"its stand brings it back", [&] { stand->transform().setPosition({-5, 0, 0}); }, "Post"},
+        {"the stand turns it away", [&] { stand->transform().setEulerAngles({0, 90, 0}); }, "Wall"},
+        {"it leaves the stand where it is", [&] { post->setParent(nullptr, true); }, "Wall"},
+        {"the stand moves without it", [&] { stand->transform().setPosition({0, 0, 0}); }, "Wall"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Physics::syncTransforms();
+        Physics::syncTransforms();
+        s.change();
+        Physics::syncTransforms();
+        EXPECT_EQ(ahead(), s.seen);
+    }
 }
 
 TEST_F(PhysicsTest, MeshTrianglesAreHitFromTheFrontOnly) {
