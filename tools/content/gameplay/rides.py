@@ -351,7 +351,7 @@ def _find(objects, path):
     for part in parts:
         found = next((o for o in level if (o.get("name") or o.get("template")) == part), None)
         if found is None:
-            sys.exit(f"make_gameplay: vehicles2 wires into {path}, which is not in the scene")
+            sys.exit(f"make_gameplay: rides wires into {path}, which is not in the scene")
         level = found.get("children", [])
     return found
 
