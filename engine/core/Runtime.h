@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookHandle.h"
 #include "engine/core/Invoker.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -102,8 +103,9 @@ public:
     static T* serviceOfCurrentRun();
 
     enum class Hook { PhysicsStep, BeforeUpdate, AfterLateUpdate };
-    // Hooks run in the order added; a physics hook receives the step length.
-    void addHook(Hook stage, std::function<void(float)> fn);
+    // Hooks run in the order added; a physics hook receives the step length. A hook runs
+    // while the returned handle lives.
+    [[nodiscard]] HookHandle addHook(Hook stage, std::function<void(float)> fn);
 
     // Live components in creation order, enabled or not, shown or not. The place of one
     // destroyed during the frame reads null until the end of the frame.
@@ -137,6 +139,7 @@ private:
     void queueStart(Component* c);
     void runStarts();
     void runPhase(std::vector<Component*>& list, void (Component::*fn)());
+    void runHooks(Hook stage, float seconds);
     void endOfFrame();
     void runDestroyQueue();
     // Frees the destroyed trees kept until the end of the frame; only where no callback
@@ -156,7 +159,7 @@ private:
 
     std::vector<std::shared_ptr<void>> services_;  // in creation order
     std::unordered_map<const void*, void*> serviceByType_;
-    std::map<Hook, std::vector<std::function<void(float)>>> hooks_;
+    std::map<Hook, std::vector<std::shared_ptr<HookEntry>>> hooks_;
 
     std::vector<Component*> live_, updates_, fixedUpdates_, lateUpdates_, starts_;
     size_t holes_ = 0;  // destroyed entries nulled in the lists above since the last tidy
