@@ -145,6 +145,7 @@ void SceneGraph::teardown(GameObject& o) {
             rt.routines().stopAll(*c);
             rt.invoker().cancel(*c, std::nullopt);
             c->markDestroyed();
+            rt.unregisterComponent(c);
         }
         for (; kids < o.children_.size(); ++kids) teardown(*o.children_[kids]);
     }
@@ -155,7 +156,6 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     if (o.isDestroyed()) return nullptr;
     if (o.activeInHierarchy_) deactivate(o);
     teardown(o);
-    Runtime::current().listsDirty_ = true;
     std::unique_ptr<GameObject> owned;
     // From the back: a scene unloads last root first, and the newest objects are the
     // likeliest to go, so this stays short however long the list is.
@@ -173,6 +173,7 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     }
     o.parent_ = nullptr;
     o.scene_ = nullptr;
+    o.transform_.parentChanged();
     return owned;
 }
 
@@ -187,7 +188,7 @@ std::unique_ptr<Component> SceneGraph::destroyComponent(Component& c) {
     rt.routines().stopAll(c);
     rt.invoker().cancel(c, std::nullopt);
     c.markDestroyed();
-    rt.listsDirty_ = true;
+    rt.unregisterComponent(&c);
     std::unique_ptr<Component> owned;
     if (GameObject* o = c.owner_) {
         auto& list = o->components_;

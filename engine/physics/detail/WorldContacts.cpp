@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/GameObject.h"
@@ -83,7 +84,10 @@ std::vector<WorldImpl::PairState> WorldImpl::takePairs(uint64_t colliderId) {
 }
 
 void WorldImpl::collectAndDispatch() {
-    std::map<PairKey, Touch> touching;
+    // A pair already touching needs no more than its key; only pairs that start touching
+    // this step have their contacts and velocities gathered, as only their enter is sent.
+    stillTouching_.clear();
+    std::map<PairKey, Touch> entering;
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -96,7 +100,12 @@ void WorldImpl::collectAndDispatch() {
             const bool zeroFirst = r0->id < r1->id;
             ColliderRec* a = zeroFirst ? r0 : r1;
             ColliderRec* b = zeroFirst ? r1 : r0;
-            Touch& t = touching[PairKey{a->id, b->id}];
+            const PairKey key{a->id, b->id};
+            if (pairs_.count(key)) {
+                stillTouching_.push_back(key);
+                continue;
+            }
+            Touch& t = entering[key];
             if (!t.a) {
                 t.a = a->collider;
                 t.b = b->collider;
@@ -116,10 +125,11 @@ void WorldImpl::collectAndDispatch() {
             t.contactsForA.push_back(cp);
         }
     }
+    std::sort(stillTouching_.begin(), stillTouching_.end());
 
     std::vector<PairState> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (touching.count(it->first)) {
+        if (std::binary_search(stillTouching_.begin(), stillTouching_.end(), it->first)) {
             ++it;
             continue;
         }
@@ -127,8 +137,7 @@ void WorldImpl::collectAndDispatch() {
         it = pairs_.erase(it);
     }
     std::vector<PairKey> enters;
-    for (const auto& [key, t] : touching) {
-        if (pairs_.count(key)) continue;
+    for (const auto& [key, t] : entering) {
         PairState s;
         s.a = t.a;
         s.b = t.b;
@@ -139,7 +148,7 @@ void WorldImpl::collectAndDispatch() {
     // Leaving comes before arriving, so moving from one zone into the next reads in order.
     for (const PairState& p : exits) sendExit(p);
     for (const PairKey& key : enters) {
-        sendEnter(key, touching[key].contactsForA, touching[key].velocityB - touching[key].velocityA);
+        sendEnter(key, entering[key].contactsForA, entering[key].velocityB - entering[key].velocityA);
         // An exit for this pair raised by its own enter's callbacks waits until every
         // recipient has heard the enter.
         entering_.reset();
