@@ -18,10 +18,12 @@ constexpr int kRate = 1000;  // small numbers make the sums readable
 
 // A clip whose sample i is i / n: where the mixer reads shows in what it outputs.
 AudioMixer::Samples ramp(size_t n) {
-    auto v = std::make_shared<std::vector<float>>(n);
-    for (size_t i = 0; i < n; ++i) (*v)[i] = float(i) / float(n);
-    return v;
+    std::vector<float> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = float(i) / float(n);
+    return SoundBuffer::mono(std::move(v));
 }
+
+AudioMixer::Samples level(size_t n, float value) { return SoundBuffer::mono(std::vector<float>(n, value)); }
 
 std::vector<float> pull(AudioMixer& m, int frames) {
     std::vector<float> out(size_t(frames) * 2);
@@ -29,8 +31,14 @@ std::vector<float> pull(AudioMixer& m, int frames) {
     return out;
 }
 
-AudioMixer::Voice voice(uint64_t id, AudioMixer::Samples s, double position, bool loop = false) {
-    return AudioMixer::Voice{id, std::move(s), position, 0.5f, 1.0f, loop};
+AudioMixer::Voice voice(uint64_t id, AudioMixer::Samples s, double position, bool loop = false, float volume = 0.5f) {
+    AudioMixer::Voice v;
+    v.id = id;
+    v.samples = std::move(s);
+    v.position = position;
+    v.volume = volume;
+    v.loop = loop;
+    return v;
 }
 
 }  // namespace
@@ -40,16 +48,20 @@ TEST(AudioMixer, PlaysFromWhereTheGameSaysAndKeepsItsPlaceBetweenFrames) {
     const auto clip = ramp(1000);
     m.setVoices({voice(1, clip, 0.2)});
     auto out = pull(m, 10);
-    EXPECT_NEAR(out[0], 0.5f * 0.2f, 1e-4f) << "starts 0.2 s in, at half volume";
-    EXPECT_EQ(out[0], out[1]) << "the same in both ears";
+    EXPECT_GT(out[2 * 9], 0.0f);
+    EXPECT_LT(out[0], out[2 * 9]) << "fades in over a few samples";
+    EXPECT_NEAR(out[2 * 9], 0.5f * 0.209f, 1e-4f) << "starts 0.2 s in, at half volume";
+    EXPECT_EQ(out[2 * 9], out[2 * 9 + 1]) << "the same in both ears";
     // The game's report lags the sound card a little; that must not make it jump back.
     m.setVoices({voice(1, clip, 0.205)});
     out = pull(m, 1);
     EXPECT_NEAR(out[0], 0.5f * 0.210f, 1e-4f);
-    // The clip was started again: far from where the mixer is, so it follows.
+    // The clip was started again: far from where the mixer is, so it follows, the old
+    // sound fading out under it.
     m.setVoices({voice(1, clip, 0.0)});
-    out = pull(m, 1);
-    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+    out = pull(m, 30);
+    EXPECT_GT(out[0], 0.0f);
+    EXPECT_NEAR(out[2 * 29], 0.5f * 0.029f, 1e-4f);
 }
 
 TEST(AudioMixer, AFinishedSoundStaysFinishedWhileTheGameStillListsIt) {
@@ -78,12 +90,11 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
 
     // A steady tone dropped mid-way: the next samples fall off instead of stopping dead.
     AudioMixer steady(kRate);
-    steady.setVoices({voice(2, std::make_shared<std::vector<float>>(1000, 1.0f), 0.0)});
+    steady.setVoices({voice(2, level(1000, 1.0f), 0.0)});
     pull(steady, 10);
     steady.setVoices({});
     out = pull(steady, 20);
     EXPECT_GT(out[0], 0.0f);
-    EXPECT_LT(out[0], 0.5f);
     EXPECT_LT(out[2 * 2], out[0]);
     EXPECT_EQ(out[2 * 19], 0.0f);
     EXPECT_EQ(steady.voiceCount(), 0u);
@@ -91,18 +102,20 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
 
 TEST(AudioMixer, SpeechQueuesRestartsAndTheSumNeverClips) {
     AudioMixer m(kRate);
-    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
-    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
+    m.speak(std::vector<float>(5, 0.25f), false);
+    m.speak(std::vector<float>(5, 0.25f), false);
     EXPECT_EQ(m.queuedSpeech(), 10u);
-    m.speak(std::vector<float>(3, 0.25f), 1.0f, true);
+    m.speak(std::vector<float>(3, 0.25f), true);
     EXPECT_EQ(m.queuedSpeech(), 3u) << "a new line cuts off the old one";
 
-    const auto loud = std::make_shared<std::vector<float>>(100, 1.0f);
-    m.setVoices({AudioMixer::Voice{1, loud, 0.0, 1.0f, 1.0f, false}, AudioMixer::Voice{2, loud, 0.0, 1.0f, 1.0f, false}});
-    const auto out = pull(m, 4);
+    const auto loud = level(1000, 1.0f);
+    m.setVoices({voice(1, loud, 0.0, false, 1.0f), voice(2, loud, 0.0, false, 1.0f)});
+    const auto out = pull(m, 40);
     for (float s : out) EXPECT_LE(std::abs(s), 1.0f);
+    EXPECT_GT(out[2 * 39], 0.9f) << "held down by the limiter, not silenced";
     m.setMuted(true);
-    for (float s : pull(m, 4)) EXPECT_EQ(s, 0.0f);
+    pull(m, 100);
+    for (float s : pull(m, 4)) EXPECT_NEAR(s, 0.0f, 1e-3f);
 }
 
 TEST(AudioBridge, SpeechIsResampledToTheMixersRate) {
