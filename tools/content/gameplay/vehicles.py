@@ -38,6 +38,7 @@ belong to the HUD module, which sets them with
 `wire_character(...)` from its own `finish`. The traffic spawner gets the car templates
 and the camera through the town's hooks on the context.
 """
+from gameplay import sounds
 from gameplay.build import camera_collision, comp, mesh, obj
 from gameplay.registered import comp_if
 
@@ -105,7 +106,7 @@ def _vehicle_template(preset):
         obj("GetOutPos2", position=[0, ground, -(l / 2 + 0.7)], rotation=[0, 180, 0]),
         obj("Driver", active=False, position=[-w * 0.2, ground + (1.0 if preset != "Quad" else 0.5), l * 0.1],
             scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
-        obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
+        obj("EngineSound", active=False, components=sounds.engine_components(preset, 0.6)),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
     ]
     stats = {"myBody": "Body", "BrakLightIndex": 1, "getOutPos": "GetOutPos",
