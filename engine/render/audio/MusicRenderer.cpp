@@ -20,7 +20,7 @@ constexpr double kPublishSeconds = 0.25;  // how much is rendered before the mix
 constexpr int kBlock = 256;               // frames rendered between checks for new events
 // The synthesiser's output level: the SoundFont's loudest passages of our pieces peak
 // near full scale with it, before the music source's own volume.
-constexpr double kGain = 0.5;
+constexpr double kGain = 1.0;
 
 void toLog(int level, const char* message, void*) {
     if (level <= FLUID_WARN) log::warn("music synthesiser: {}", message ? message : "");

@@ -5,8 +5,14 @@ putting down), the engines on every vehicle, the pets, the footsteps and the lev
 fanfare. Effects are made by the desktop's effect synthesiser from the recipe each clip
 names, engines while they run; the clips come with the scene (an AudioClipBank).
 """
+import copy
+import json
+import os
+
 from gameplay import registered
 from gameplay.build import comp, obj
+
+MENU_SCENE = os.path.join(os.path.dirname(__file__), "..", "..", "..", "content", "scenes", "OV_MainMenu.json")
 
 ROOT = "/Sounds"
 GC = "GameController"
@@ -71,6 +77,17 @@ def engine_components(kind, volume):
     return out
 
 
+def sound_manager():
+    """The menus' sound manager, as the main menu holds it. When the game came through
+    the menus, the one made there lives on and this copy removes itself; a run that
+    starts in the town (the autoplay) gets its music and clicks from this one. It comes
+    before the game controller, so it has chosen the menu music by the time the level's
+    start switches to the town's."""
+    with open(MENU_SCENE) as f:
+        menu = json.load(f)
+    return copy.deepcopy(next(o for o in menu["objects"] if o.get("name") == "SoundManager"))
+
+
 def objects(ctx):
     ctx.paths["collision_sounds"] = [f"{ROOT}/Collision {i}" for i in range(COLLISIONS)]
     ctx.paths["near_miss_sounds"] = [f"{ROOT}/Near Miss {i}" for i in range(NEAR_MISSES)]
@@ -80,7 +97,7 @@ def objects(ctx):
                 [_source(f"Near Miss {i}", near[i], volume=0.7) for i in range(NEAR_MISSES)] +
                 [_source("Cash", "cash_register"), _source("Explosion", "explosion"),
                  _source("Pick", "item_pickup", volume=0.8), _source("Drop", "item_drop", volume=0.8)])
-    return [obj("Sounds", components=[comp("AudioClipBank", clips=clips())], children=children)]
+    return [sound_manager(), obj("Sounds", components=[comp("AudioClipBank", clips=clips())], children=children)]
 
 
 def _find(objects, path):

@@ -1,0 +1,138 @@
+// The mixer rendered offline, without a sound card, for a small scene: a camera for
+// the ears, a piece of the game's music, and two engines-worth of tone, one close by on
+// the right and one far off on the left. What the player would hear is checked by
+// measuring the mix.
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/content/JsonContentLoader.h"
+#include "engine/media/AudioClipLibrary.h"
+#include "engine/media/AudioListener.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/AudioBridge.h"
+#include "engine/render/AudioMixer.h"
+#include "engine/render/audio/MusicRenderer.h"
+#include "engine/scene3d/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// How strongly `freq` sounds in one channel of interleaved stereo (Goertzel).
+float toneLevel(const std::vector<float>& stereo, int channel, float freq) {
+    const float w = 2.0f * std::numbers::pi_v<float> * freq / float(kRate);
+    const float c = 2.0f * std::cos(w);
+    float s1 = 0.0f, s2 = 0.0f;
+    for (size_t i = size_t(channel); i < stereo.size(); i += 2) {
+        const float s = stereo[i] + c * s1 - s2;
+        s2 = s1;
+        s1 = s;
+    }
+    const float n = float(stereo.size() / 2);
+    return std::sqrt(std::max(0.0f, s1 * s1 + s2 * s2 - c * s1 * s2)) / n;
+}
+
+float rms(const std::vector<float>& v) {
+    double sum = 0.0;
+    for (float x : v) sum += double(x) * x;
+    return v.empty() ? 0.0f : float(std::sqrt(sum / double(v.size())));
+}
+
+class AudioScene : public rendertest::RuntimeTest {
+protected:
+    AudioScene() {
+        rt.setLoader(std::make_unique<JsonContentLoader>(std::vector<std::filesystem::path>{GT_CONTENT_DIR}));
+        auto& library = rt.service<AudioClipLibrary>();
+        AudioClip music;
+        music.name = "theme";
+        music.kind = AudioClip::Kind::Music;
+        music.score = "music/menu.mid";
+        library.add(music);
+        for (auto [name, freq] : {std::pair{"near", 440.0f}, std::pair{"far", 660.0f}}) {
+            AudioClip tone;
+            tone.name = name;
+            tone.length = 1.0f;
+            tone.frequency = freq;
+            library.add(tone);
+        }
+        make("Ears")->addComponent<Camera>();
+        musicSource = source("Music", "theme", glm::vec3(0.0f), 0.0f);
+        source("Near", "near", glm::vec3(2, 0, 0), 1.0f);
+        source("Far", "far", glm::vec3(-100, 0, 0), 1.0f);
+    }
+
+    AudioSource* source(const char* name, const char* clip, glm::vec3 at, float spatial) {
+        GameObject* o = make(name);
+        o->transform().setPosition(at);
+        auto* s = o->addComponent<AudioSource>();
+        s->loop = true;
+        s->spatialBlend = spatial;
+        s->clip = clip;
+        s->play();
+        return s;
+    }
+
+    // `seconds` of play: the game's frames and, between them, what the sound card pulls.
+    void play(float seconds) {
+        out.clear();
+        for (auto& s : stems) s.clear();
+        for (int f = 0; f < int(seconds / kFrame); ++f) {
+            rt.tick(kFrame);
+            bridge.update(rt);
+            std::vector<float> block(size_t(kRate / 60) * 2);
+            AudioMixer::Stems st;
+            mixer.mix(block.data(), kRate / 60, &st);
+            out.insert(out.end(), block.begin(), block.end());
+            for (size_t b = 0; b < 3; ++b) stems[b].insert(stems[b].end(), st.bus[b].begin(), st.bus[b].end());
+        }
+    }
+
+    AudioMixer mixer{kRate};
+    AudioBridge bridge{mixer, true};
+    AudioSource* musicSource = nullptr;
+    std::vector<float> out;
+    std::vector<float> stems[3];  // effects, music, voice
+};
+
+}  // namespace
+
+TEST_F(AudioScene, MusicPlaysNearIsLouderThanFarBothOnTheirSideAndNothingClips) {
+    if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    play(1.5f);
+    EXPECT_GT(rms(stems[1]), 0.02f) << "the menu theme is heard";
+    const float nearRight = toneLevel(stems[0], 1, 440.0f), nearLeft = toneLevel(stems[0], 0, 440.0f);
+    const float farRight = toneLevel(stems[0], 1, 660.0f), farLeft = toneLevel(stems[0], 0, 660.0f);
+    EXPECT_GT(nearRight + nearLeft, 10.0f * (farRight + farLeft)) << "2 m away is far louder than 100 m away";
+    EXPECT_GT(farLeft + farRight, 0.0f) << "100 m away is quiet, not gone";
+    EXPECT_GT(nearRight, 2.0f * nearLeft) << "the source on the right sounds on the right";
+    EXPECT_GT(farLeft, 2.0f * farRight) << "the source on the left sounds on the left";
+    for (float s : out) ASSERT_LE(std::abs(s), 1.0f);
+
+    // The music bus alone turned down: the effects go on.
+    rt.service<AudioListener>().setBusVolume(AudioBus::Music, 0.0f);
+    play(0.5f);
+    EXPECT_LT(rms(std::vector<float>(stems[1].end() - kRate / 5, stems[1].end())), 1e-4f);
+    EXPECT_GT(rms(stems[0]), 0.01f);
+}
+
+TEST_F(AudioScene, TheSoundSettingOffSilencesEverythingAndOnBringsItBack) {
+    if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    play(0.5f);
+    ASSERT_GT(rms(out), 0.01f);
+    rt.service<AudioListener>().setVolume(0.0f);
+    play(0.5f);
+    // Turned down smoothly over a few milliseconds, then nothing at all.
+    EXPECT_GT(std::abs(out[0]) + std::abs(out[2]), 0.0f);
+    EXPECT_LT(rms(std::vector<float>(out.end() - kRate / 5, out.end())), 1e-5f);
+    rt.service<AudioListener>().setVolume(1.0f);
+    play(0.5f);
+    EXPECT_GT(rms(stems[1]), 0.02f) << "the music comes back where it is";
+}
