@@ -8,6 +8,7 @@ GT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libglm-dev libimgui-dev libstb-dev
   libbullet-dev librecast-dev libespeak-ng-dev espeak-ng-data
+  libfluidsynth-dev timgm6mb-soundfont
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
