@@ -7,10 +7,15 @@ source "$here/tools/deps.sh"
 gt_install_deps
 cd "$here"
 export SDL_AUDIODRIVER=dummy
+# Each heading says how long the run has taken so far.
+phase() {
+  echo "== $1 (at ${SECONDS} s)"
+}
 for preset in release sanitize; do
-  echo "== $preset build"
+  phase "$preset build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$(gt_jobs)"
-  echo "== $preset tests"
+  phase "$preset tests"
   ctest --preset "$preset" -j "$(gt_jobs)"
 done
+phase "done"

@@ -22,10 +22,10 @@ namespace engine {
 namespace {
 
 // Ordered, so the first fault reported is the first one in the file.
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-std::string describe(const Json& j) {
-    std::string s = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string describe(const OrderedJson& j) {
+    std::string s = j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
     if (s.size() > 48) s = s.substr(0, 45) + "...";
     return s;
 }
@@ -51,21 +51,21 @@ public:
         throw ContentError(file_ + ": " + (place.empty() ? "" : place + ": ") + what);
     }
 
-    Json parse(std::string_view text) const {
+    OrderedJson parse(std::string_view text) const {
         // The library keeps one of two equal keys without a word; a doubled key is almost
         // always a pasting mistake whose lost half someone meant.
         std::vector<std::set<std::string>> keys;
-        const auto checkKeys = [&](int, Json::parse_event_t event, Json& parsed) {
-            if (event == Json::parse_event_t::object_start) keys.emplace_back();
-            if (event == Json::parse_event_t::object_end) keys.pop_back();
-            if (event == Json::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
+        const auto checkKeys = [&](int, OrderedJson::parse_event_t event, OrderedJson& parsed) {
+            if (event == OrderedJson::parse_event_t::object_start) keys.emplace_back();
+            if (event == OrderedJson::parse_event_t::object_end) keys.pop_back();
+            if (event == OrderedJson::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
                 fail("", "key '" + parsed.get<std::string>() + "' appears twice in one object");
             }
             return true;
         };
         try {
-            return Json::parse(text.begin(), text.end(), checkKeys);
-        } catch (const Json::parse_error& e) {
+            return OrderedJson::parse(text.begin(), text.end(), checkKeys);
+        } catch (const OrderedJson::parse_error& e) {
             // The library's message starts with its own id and position; ours names the
             // file and keeps only the reason.
             std::string why = e.what();
@@ -78,7 +78,7 @@ public:
         }
     }
 
-    void onlyKeys(const Json& j, const std::string& place, std::initializer_list<std::string_view> allowed,
+    void onlyKeys(const OrderedJson& j, const std::string& place, std::initializer_list<std::string_view> allowed,
                   const char* what) const {
         for (const auto& [key, value] : j.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
@@ -88,7 +88,7 @@ public:
         }
     }
 
-    ObjectSpec object(const Json& j, const std::string& place) const {
+    ObjectSpec object(const OrderedJson& j, const std::string& place) const {
         if (!j.is_object()) fail(place, "expected an object, got " + describe(j));
         if (j.contains("template")) return placement(j, place);
         onlyKeys(j, place,
@@ -101,7 +101,7 @@ public:
         readCommon(j, place, s);
         if (j.contains("components")) {
             const std::string cplace = member(place, "components");
-            const Json& list = array(j.at("components"), cplace);
+            const OrderedJson& list = array(j.at("components"), cplace);
             for (size_t i = 0; i < list.size(); ++i) s.components.push_back(component(list[i], element(cplace, i)));
         }
         readChildren(j, place, s);
@@ -124,22 +124,22 @@ private:
         return {line, column};
     }
 
-    const Json& array(const Json& j, const std::string& place) const {
+    const OrderedJson& array(const OrderedJson& j, const std::string& place) const {
         if (!j.is_array()) fail(place, "expected an array, got " + describe(j));
         return j;
     }
 
-    std::string text(const Json& j, const std::string& place) const {
+    std::string text(const OrderedJson& j, const std::string& place) const {
         if (!j.is_string()) fail(place, "expected a string, got " + describe(j));
         return j.get<std::string>();
     }
 
-    bool boolean(const Json& j, const std::string& place) const {
+    bool boolean(const OrderedJson& j, const std::string& place) const {
         if (!j.is_boolean()) fail(place, "expected true or false, got " + describe(j));
         return j.get<bool>();
     }
 
-    std::string name(const Json& j, const std::string& place) const {
+    std::string name(const OrderedJson& j, const std::string& place) const {
         std::string n = text(j, place);
         // Objects are found by paths of names, so a name with a slash could never be found.
         if (n.empty()) fail(place, "expected a non-empty name");
@@ -147,14 +147,14 @@ private:
         return n;
     }
 
-    float number(const Json& j, const std::string& place, const char* expected) const {
+    float number(const OrderedJson& j, const std::string& place, const char* expected) const {
         if (!j.is_number()) fail(place, std::string("expected ") + expected + ", got " + describe(j));
         const double d = j.get<double>();
         if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) fail(place, "number out of range for a float: " + describe(j));
         return static_cast<float>(d);
     }
 
-    int32_t integer(const Json& j, const std::string& place) const {
+    int32_t integer(const OrderedJson& j, const std::string& place) const {
         double d = 0.0;
         if (j.is_number_unsigned()) {
             const uint64_t u = j.get<uint64_t>();
@@ -178,7 +178,7 @@ private:
     }
 
     template <int N>
-    glm::vec<N, float> vec(const Json& j, const std::string& place) const {
+    glm::vec<N, float> vec(const OrderedJson& j, const std::string& place) const {
         static const char* const shapes[] = {"", "", "[x, y]", "[x, y, z]", "[x, y, z, w]"};
         if (!j.is_array() || j.size() != N) fail(place, std::string("expected ") + shapes[N] + ", got " + describe(j));
         glm::vec<N, float> v{};
@@ -187,7 +187,7 @@ private:
         return v;
     }
 
-    glm::vec4 color(const Json& j, const std::string& place) const {
+    glm::vec4 color(const OrderedJson& j, const std::string& place) const {
         const std::string expected =
             "expected a colour ([r, g, b] or [r, g, b, a] in 0..1, \"#RRGGBB\" or \"#RRGGBBAA\"), got " + describe(j);
         if (j.is_string()) {
@@ -212,7 +212,7 @@ private:
         return c;
     }
 
-    FieldValue reference(const Json& j, const std::string& place, const char* expected) const {
+    FieldValue reference(const OrderedJson& j, const std::string& place, const char* expected) const {
         FieldValue v;
         v.kind = FieldValue::Kind::Ref;
         v.place = place;
@@ -222,7 +222,7 @@ private:
         return v;
     }
 
-    std::string path(const Json& j, const std::string& place) const {
+    std::string path(const OrderedJson& j, const std::string& place) const {
         std::string p = j.get<std::string>();
         if (!p.empty() && p[0] == '#' && p.size() > 1 && p[1] != '/') {
             fail(place, "a path from the file's root is \"#\" or \"#/Child\", got " + describe(j));
@@ -230,7 +230,7 @@ private:
         return p;
     }
 
-    FieldValue value(const TypeDesc& t, const Json& j, const std::string& place) const {
+    FieldValue value(const TypeDesc& t, const OrderedJson& j, const std::string& place) const {
         using K = TypeDesc::Kind;
         FieldValue v;
         v.place = place;
@@ -265,7 +265,7 @@ private:
                 return reference(j, place, "the path of an object with the component, or null");
             case K::List: {
                 v.kind = FieldValue::Kind::List;
-                const Json& list = array(j, place);
+                const OrderedJson& list = array(j, place);
                 for (size_t i = 0; i < list.size(); ++i)
                     v.items.push_back(value(*t.element, list[i], element(place, i)));
                 break;
@@ -282,7 +282,7 @@ private:
         return v;
     }
 
-    int32_t enumeration(const TypeDesc& t, const Json& j, const std::string& place) const {
+    int32_t enumeration(const TypeDesc& t, const OrderedJson& j, const std::string& place) const {
         if (j.is_string()) {
             const std::string s = j.get<std::string>();
             for (size_t i = 0; i < t.enumNames.size(); ++i) {
@@ -296,7 +296,7 @@ private:
         return integer(j, place);
     }
 
-    FieldValue any(const Json& j, const std::string& place) const {
+    FieldValue any(const OrderedJson& j, const std::string& place) const {
         FieldValue v;
         v.place = place;
         if (j.is_null()) return v;
@@ -318,7 +318,7 @@ private:
     }
 
     // The entries of a "fields" object (component or record), each checked against its field.
-    std::vector<FieldValue> fields(const TypeDesc& owner, const Json& j, const std::string& place,
+    std::vector<FieldValue> fields(const TypeDesc& owner, const OrderedJson& j, const std::string& place,
                                    const std::string& ownerName) const {
         std::vector<FieldValue> out;
         for (const auto& [key, item] : j.items()) {
@@ -338,7 +338,7 @@ private:
         return out;
     }
 
-    const ComponentType& componentType(const Json& j, const std::string& place) const {
+    const ComponentType& componentType(const OrderedJson& j, const std::string& place) const {
         const std::string n = text(j, place);
         const ComponentType* t = Registry::instance().find(n);
         if (!t) fail(place, "unknown component type '" + n + "'");
@@ -346,7 +346,7 @@ private:
         return *t;
     }
 
-    ComponentSpec component(const Json& j, const std::string& place) const {
+    ComponentSpec component(const OrderedJson& j, const std::string& place) const {
         if (!j.is_object()) fail(place, "expected a component object, got " + describe(j));
         onlyKeys(j, place, {"type", "enabled", "fields"}, "a component");
         if (!j.contains("type")) fail(place, "expected a \"type\"");
@@ -364,7 +364,7 @@ private:
     }
 
     // The keys an object and a placement share: on a placement they override the root's.
-    void readCommon(const Json& j, const std::string& place, ObjectSpec& s) const {
+    void readCommon(const OrderedJson& j, const std::string& place, ObjectSpec& s) const {
         if (j.contains("tag")) s.tag = text(j.at("tag"), member(place, "tag"));
         if (j.contains("layer")) {
             const std::string lplace = member(place, "layer");
@@ -379,14 +379,14 @@ private:
         if (j.contains("scale")) s.scale = vec<3>(j.at("scale"), member(place, "scale"));
     }
 
-    void readChildren(const Json& j, const std::string& place, ObjectSpec& s) const {
+    void readChildren(const OrderedJson& j, const std::string& place, ObjectSpec& s) const {
         if (!j.contains("children")) return;
         const std::string cplace = member(place, "children");
-        const Json& list = array(j.at("children"), cplace);
+        const OrderedJson& list = array(j.at("children"), cplace);
         for (size_t i = 0; i < list.size(); ++i) s.children.push_back(object(list[i], element(cplace, i)));
     }
 
-    ObjectSpec placement(const Json& j, const std::string& place) const {
+    ObjectSpec placement(const OrderedJson& j, const std::string& place) const {
         if (j.contains("components")) {
             fail(member(place, "components"),
                  "a placement takes no components of its own; change the template's with \"overrides\" or add a child");
@@ -410,13 +410,13 @@ private:
         readChildren(j, place, s);
         if (j.contains("overrides")) {
             const std::string oplace = member(place, "overrides");
-            const Json& list = array(j.at("overrides"), oplace);
+            const OrderedJson& list = array(j.at("overrides"), oplace);
             for (size_t i = 0; i < list.size(); ++i) s.overrides.push_back(override(list[i], element(oplace, i), s));
         }
         return s;
     }
 
-    OverrideSpec override(const Json& j, const std::string& place, const ObjectSpec& placed) const {
+    OverrideSpec override(const OrderedJson& j, const std::string& place, const ObjectSpec& placed) const {
         if (!j.is_object()) fail(place, "expected an override object, got " + describe(j));
         onlyKeys(j, place, {"path", "active", "type", "enabled", "fields"}, "an override");
         if (!j.contains("path")) fail(place, "expected a \"path\" (\"\" for the placed root)");
@@ -458,11 +458,11 @@ private:
 
 SceneSpec ContentParser::parseScene(const std::string& file, std::string_view text) const {
     Reader r(file, lookup_);
-    const Json j = r.parse(text);
+    const OrderedJson j = r.parse(text);
     if (!j.is_object()) r.fail("", "expected a scene object {\"objects\": [...]}, got " + describe(j));
     r.onlyKeys(j, "", {"objects"}, "a scene");
     if (!j.contains("objects")) r.fail("", "expected \"objects\"");
-    const Json& list = j.at("objects");
+    const OrderedJson& list = j.at("objects");
     if (!list.is_array()) r.fail("objects", "expected an array, got " + describe(list));
     SceneSpec s;
     s.file = file;
@@ -473,7 +473,7 @@ SceneSpec ContentParser::parseScene(const std::string& file, std::string_view te
 TemplateSpec ContentParser::parseTemplate(const std::string& name, const std::string& file,
                                           std::string_view text) const {
     Reader r(file, lookup_);
-    const Json j = r.parse(text);
+    const OrderedJson j = r.parse(text);
     if (!j.is_object()) r.fail("", "expected a template object {\"root\": {...}}, got " + describe(j));
     r.onlyKeys(j, "", {"root"}, "a template");
     if (!j.contains("root")) r.fail("", "expected \"root\"");

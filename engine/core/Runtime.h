@@ -81,6 +81,10 @@ public:
     T& service();
     template <class T>
     T* findService() const;
+    // service<T>() of the running runtime, or null when none runs (types are registered
+    // before any run starts).
+    template <class T>
+    static T* serviceOfCurrentRun();
 
     enum class Hook { PhysicsStep, BeforeUpdate, AfterLateUpdate };
     // Hooks run in the order added; a physics hook receives the step length.
@@ -147,6 +151,12 @@ T& Runtime::service() {
     T& ref = *p;
     services_.emplace_back(std::type_index(typeid(T)), std::move(p));
     return ref;
+}
+
+template <class T>
+T* Runtime::serviceOfCurrentRun() {
+    Runtime* rt = currentOrNull();
+    return rt ? &rt->service<T>() : nullptr;
 }
 
 template <class T>

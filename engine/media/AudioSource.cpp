@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
@@ -12,10 +13,6 @@
 #include "engine/media/CaptionTrack.h"
 
 namespace engine {
-
-namespace {
-float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-}  // namespace
 
 float AudioSource::rate() const {
     // Negative pitch plays backwards on the engine the game was written for; either

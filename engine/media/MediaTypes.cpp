@@ -18,14 +18,6 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* serviceOfCurrentRun() {
-    Runtime* rt = Runtime::currentOrNull();
-    return rt ? &rt->service<T>() : nullptr;
-}
-}  // namespace
-
 void registerMediaTypes() {
     static bool done = false;
     if (done) return;
@@ -40,10 +32,10 @@ void registerMediaTypes() {
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");
     r.addComponent<Spinner>("Spinner");
-    r.addProcessWide<AudioListener>("AudioListener", serviceOfCurrentRun<AudioListener>);
-    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", serviceOfCurrentRun<AudioClipLibrary>);
-    r.addProcessWide<Narrator>("Narrator", serviceOfCurrentRun<Narrator>);
-    r.addProcessWide<CaptionTrack>("CaptionTrack", serviceOfCurrentRun<CaptionTrack>);
+    r.addProcessWide<AudioListener>("AudioListener", Runtime::serviceOfCurrentRun<AudioListener>);
+    r.addProcessWide<AudioClipLibrary>("AudioClipLibrary", Runtime::serviceOfCurrentRun<AudioClipLibrary>);
+    r.addProcessWide<Narrator>("Narrator", Runtime::serviceOfCurrentRun<Narrator>);
+    r.addProcessWide<CaptionTrack>("CaptionTrack", Runtime::serviceOfCurrentRun<CaptionTrack>);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 // Kept between the camera and what stopped it, so rounding never lets them touch.
-constexpr float kSkin = 0.02f;
+constexpr float kSkinWidth = 0.02f;
 // Below this a sphere sweep is no better than a ray.
 constexpr float kThinnest = 0.04f;
 }  // namespace
@@ -51,7 +51,7 @@ float CameraCollision::clearDistance(const glm::vec3& pivot, const glm::vec3& de
     const auto hit = r >= kThinnest ? world.sphereCast(pivot, r, dir, length, mask, QueryTriggers::Ignore, ignore)
                                     : world.raycast(pivot, dir, length, mask, QueryTriggers::Ignore, ignore);
     if (!hit) return length;
-    return std::clamp(hit->distance - kSkin, 0.0f, length);
+    return std::clamp(hit->distance - kSkinWidth, 0.0f, length);
 }
 
 glm::vec3 CameraCollision::resolve(const glm::vec3& pivot, const glm::vec3& desired, float dt,
@@ -84,7 +84,7 @@ glm::vec3 CameraCollision::raised(const glm::vec3& at, float rise, const Rigidbo
     const auto hit = touching ? world.raycast(at, up, rise + radius, mask, QueryTriggers::Ignore, ignore)
                               : world.sphereCast(at, radius, up, rise, mask, QueryTriggers::Ignore, ignore);
     if (!hit) return at + up * rise;
-    const float room = hit->distance - (touching ? radius : 0.0f) - kSkin;
+    const float room = hit->distance - (touching ? radius : 0.0f) - kSkinWidth;
     return at + up * std::clamp(room, 0.0f, rise);
 }
 

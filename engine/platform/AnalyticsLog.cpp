@@ -9,7 +9,7 @@
 namespace engine {
 
 namespace {
-constexpr const char* kFileName = "analytics.jsonl";
+constexpr const char* kAnalyticsFile = "analytics.jsonl";
 constexpr const char* kRotatedName = "analytics.1.jsonl";
 constexpr size_t kMaxRecent = 4096;
 }  // namespace
@@ -18,7 +18,7 @@ AnalyticsLog::AnalyticsLog() : AnalyticsLog(Runtime::current().dataDir(), &Runti
 
 AnalyticsLog::AnalyticsLog(const std::filesystem::path& folder, const Clock* clock) : clock_(clock) {
     if (folder.empty()) return;
-    file_ = folder / kFileName;
+    file_ = folder / kAnalyticsFile;
     std::error_code ec;
     if (std::filesystem::file_size(file_, ec) > kRotateBytes && !ec) {
         std::filesystem::rename(file_, folder / kRotatedName, ec);

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-constexpr const char* kFileName = "notifications.json";
+constexpr const char* kNotificationsFile = "notifications.json";
 constexpr double kMinRepeatSeconds = 1.0;
 
 int64_t toMillis(Clock::TimePoint t) {
@@ -27,7 +27,7 @@ Clock::TimePoint fromMillis(int64_t ms) {
 }
 
 std::filesystem::path fileIn(const std::filesystem::path& folder) {
-    return folder.empty() ? std::filesystem::path() : folder / kFileName;
+    return folder.empty() ? std::filesystem::path() : folder / kNotificationsFile;
 }
 
 std::string textOf(const Json& j, const char* key) {

@@ -7,21 +7,13 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-T* serviceOfCurrentRun() {
-    Runtime* rt = Runtime::currentOrNull();
-    return rt ? &rt->service<T>() : nullptr;
-}
-}  // namespace
-
 void registerPlatformTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     Registry& r = Registry::instance();
-    r.addProcessWide<Device>("Device", serviceOfCurrentRun<Device>);
-    r.addProcessWide<AnalyticsLog>("AnalyticsLog", serviceOfCurrentRun<AnalyticsLog>);
+    r.addProcessWide<Device>("Device", Runtime::serviceOfCurrentRun<Device>);
+    r.addProcessWide<AnalyticsLog>("AnalyticsLog", Runtime::serviceOfCurrentRun<AnalyticsLog>);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 #include "engine/media/Animator.h"
 #include "engine/render/FigurePose.h"
@@ -17,14 +18,6 @@
 #include "engine/scene3d/ModelLibrary.h"
 
 namespace engine {
-
-namespace {
-
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
-
-}  // namespace
 
 const std::map<std::string, glm::vec3>& DrawCollector::pivotsOf(const Model& model) {
     auto it = pivots_.find(&model);

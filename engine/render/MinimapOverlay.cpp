@@ -6,19 +6,13 @@
 #include <imgui.h>
 #include <glm/trigonometric.hpp>
 
+#include "engine/render/PackedColor.h"
 #include "engine/world/minimap/MinimapCamera.h"
 #include "engine/world/minimap/MinimapItem.h"
 #include "engine/world/minimap/MinimapMark.h"
 #include "engine/world/minimap/MinimapRoute.h"
 
 namespace engine {
-
-namespace {
-ImU32 rgba(const glm::vec4& c) {
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
-                                                 std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)));
-}
-}  // namespace
 
 void MinimapOverlay::draw(const MinimapView& view, const MinimapCamera& camera,
                           const std::vector<MinimapRoute*>& routes, const std::vector<MinimapMark>& marks,
@@ -41,7 +35,7 @@ void MinimapOverlay::draw(const MinimapView& view, const MinimapCamera& camera,
         if (!m.inside || !m.item) continue;
         const ImVec2 c = onScreen(m.position);
         const float r = unit * (m.item->highlighted ? 0.045f : 0.03f);
-        const ImU32 col = rgba(m.item->color);
+        const ImU32 col = packedColor(m.item->color);
         if (m.item->rotateWithObject) {
             // An arrow pointing where the object heads, up being the map's top.
             const float ang = glm::radians(m.rotation);

@@ -6,17 +6,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
-
-namespace {
-
-float maxAbsScale(const glm::mat4& m) {
-    return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
-}
-
-}  // namespace
 
 glm::mat4 modelPartMatrix(const ModelPart& p) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), p.position);

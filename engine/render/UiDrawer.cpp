@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include <GL/glew.h>
@@ -10,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/PackedColor.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/VectorIcons.h"
@@ -25,12 +27,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-ImU32 rgba(const glm::vec4& c, float alpha) {
-    const auto ch = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
-    return ImGui::ColorConvertFloat4ToU32(ImVec4(ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)));
-}
 
 ImVec2 iv(glm::vec2 v) { return ImVec2(v.x, v.y); }
 
@@ -138,7 +134,7 @@ struct Painter {
         list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
         list.PushClipRect(a, b, true);
         // Clockwise from twelve o'clock, as a timer empties.
-        const float start = -kPi * 0.5f, sweep = 2.0f * kPi * amount;
+        const float start = -std::numbers::pi_v<float> * 0.5f, sweep = 2.0f * std::numbers::pi_v<float> * amount;
         for (int i = 0; i < segments; ++i) {
             const float a0 = start + sweep * float(i) / float(segments);
             const float a1 = start + sweep * float(i + 1) / float(segments);
@@ -176,7 +172,7 @@ struct Painter {
         if (e.object->name() == "Checkmark") {
             if (const Toggle* t = nearestAbove<Toggle>(*e.object); t && !t->isOn()) return;
         }
-        const ImU32 col = rgba(img.color * tintColor, e.alpha);
+        const ImU32 col = packedColor(img.color * tintColor, e.alpha);
         // Most pictures are shapes: only other names are looked up among the textures.
         const glm::vec4 tinted = img.color * tintColor;
         const bool shapeName = builtInShape(img.sprite).has_value();
@@ -224,7 +220,7 @@ struct Painter {
         for (const auto& p : pieces) {
             ImFont* f = fonts.pick(p.style.bold, p.style.italic);
             const float px = float(std::max(p.style.size, 1)) * sc.scale();
-            list.AddText(f, px, ImVec2(a.x + p.position.x, a.y + p.position.y), rgba(p.style.color, e.alpha),
+            list.AddText(f, px, ImVec2(a.x + p.position.x, a.y + p.position.y), packedColor(p.style.color, e.alpha),
                          p.text.data(), p.text.data() + p.text.size());
         }
         if (caret && std::fmod(time, 1.0) < 0.55) {
@@ -234,7 +230,7 @@ struct Painter {
                 x = a.x + pieces.back().position.x + pieces.back().width + 1.0f;
                 y = a.y + pieces.back().position.y;
             }
-            list.AddLine(ImVec2(x, y), ImVec2(x, y + px * TextLayout::kLineSpacing), rgba(text.color, e.alpha),
+            list.AddLine(ImVec2(x, y), ImVec2(x, y + px * TextLayout::kLineSpacing), packedColor(text.color, e.alpha),
                          std::max(1.0f, 2.0f * sc.scale()));
         }
     }
@@ -254,9 +250,9 @@ struct Painter {
         const ImVec2 boxMin(std::clamp(a.x - box.x * 0.5f, 0.0f, std::max(0.0f, screen.x - box.x)),
                             std::clamp(a.y - box.y * 0.5f, 0.0f, std::max(0.0f, screen.y - box.y)));
         const ImVec2 boxMax(boxMin.x + box.x, boxMin.y + box.y);
-        list.AddRectFilled(boxMin, boxMax, rgba({0.1f, 0.1f, 0.12f, 0.9f}, alpha), px * 0.25f);
-        list.AddRect(boxMin, boxMax, rgba({1.0f, 1.0f, 1.0f, 0.35f}, alpha), px * 0.25f);
-        list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), rgba(glm::vec4(1.0f), alpha),
+        list.AddRectFilled(boxMin, boxMax, packedColor({0.1f, 0.1f, 0.12f, 0.9f}, alpha), px * 0.25f);
+        list.AddRect(boxMin, boxMax, packedColor({1.0f, 1.0f, 1.0f, 0.35f}, alpha), px * 0.25f);
+        list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), packedColor(glm::vec4(1.0f), alpha),
                      button.keyHint.c_str());
     }
 
@@ -267,23 +263,23 @@ struct Painter {
         if (auto* s = dynamic_cast<Slider*>(&control)) {
             const float cy = (a.y + b.y) * 0.5f, h = std::max(4.0f, (b.y - a.y) * 0.3f);
             const float x = a.x + (b.x - a.x) * s->normalizedValue();
-            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(b.x, cy + h * 0.5f), rgba({0.25f, 0.25f, 0.28f, 1.0f}, e.alpha), h * 0.5f);
-            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(x, cy + h * 0.5f), rgba(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), h * 0.5f);
-            list.AddCircleFilled(ImVec2(x, cy), (b.y - a.y) * 0.5f, rgba(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), 24);
+            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(b.x, cy + h * 0.5f), packedColor({0.25f, 0.25f, 0.28f, 1.0f}, e.alpha), h * 0.5f);
+            list.AddRectFilled(ImVec2(a.x, cy - h * 0.5f), ImVec2(x, cy + h * 0.5f), packedColor(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), h * 0.5f);
+            list.AddCircleFilled(ImVec2(x, cy), (b.y - a.y) * 0.5f, packedColor(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), 24);
         } else if (auto* tg = dynamic_cast<Toggle*>(&control)) {
             const float side = std::min(b.x - a.x, b.y - a.y);
             const ImVec2 bmin(a.x, (a.y + b.y - side) * 0.5f), bmax(a.x + side, (a.y + b.y + side) * 0.5f);
-            list.AddRectFilled(bmin, bmax, rgba(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), side * 0.15f);
+            list.AddRectFilled(bmin, bmax, packedColor(glm::vec4(0.95f, 0.95f, 0.95f, 1.0f) * t, e.alpha), side * 0.15f);
             if (tg->isOn()) {
                 list.AddRectFilled(ImVec2(bmin.x + side * 0.22f, bmin.y + side * 0.22f),
                                    ImVec2(bmax.x - side * 0.22f, bmax.y - side * 0.22f),
-                                   rgba(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), side * 0.1f);
+                                   packedColor(glm::vec4(0.2f, 0.6f, 1.0f, 1.0f) * t, e.alpha), side * 0.1f);
             }
         } else if (dynamic_cast<InputField*>(&control)) {
-            list.AddRectFilled(a, b, rgba(glm::vec4(1.0f) * t, e.alpha), 6.0f * sc.scale());
-            list.AddRect(a, b, rgba({0.6f, 0.6f, 0.65f, 1.0f}, e.alpha), 6.0f * sc.scale());
+            list.AddRectFilled(a, b, packedColor(glm::vec4(1.0f) * t, e.alpha), 6.0f * sc.scale());
+            list.AddRect(a, b, packedColor({0.6f, 0.6f, 0.65f, 1.0f}, e.alpha), 6.0f * sc.scale());
         } else {
-            list.AddRectFilled(a, b, rgba(glm::vec4(0.92f, 0.92f, 0.92f, 1.0f) * t, e.alpha), 10.0f * sc.scale());
+            list.AddRectFilled(a, b, packedColor(glm::vec4(0.92f, 0.92f, 0.92f, 1.0f) * t, e.alpha), 10.0f * sc.scale());
         }
     }
 

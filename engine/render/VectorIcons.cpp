@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include <glm/common.hpp>
 #include <imgui.h>
@@ -11,7 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 
 ImU32 colour(glm::vec4 c, glm::vec4 tint) {
     const glm::vec4 t = glm::clamp(c * tint, glm::vec4(0.0f), glm::vec4(1.0f));
@@ -25,7 +25,7 @@ void coin(ImDrawList& l, ImVec2 c, float side, glm::vec4 tint, ImFont* font) {
     l.AddCircleFilled(c, r, colour({0.78f, 0.52f, 0.08f, 1.0f}, tint), 40);
     l.AddCircleFilled(ImVec2(c.x - r * 0.04f, c.y - r * 0.04f), r * 0.86f, colour({0.99f, 0.80f, 0.22f, 1.0f}, tint), 40);
     l.AddCircle(c, r * 0.68f, colour({0.85f, 0.60f, 0.10f, 1.0f}, tint), 40, std::max(1.0f, r * 0.08f));
-    l.PathArcTo(c, r * 0.78f, kPi * 1.05f, kPi * 1.45f, 12);
+    l.PathArcTo(c, r * 0.78f, std::numbers::pi_v<float> * 1.05f, std::numbers::pi_v<float> * 1.45f, 12);
     l.PathStroke(colour({1.0f, 0.97f, 0.80f, 0.9f}, tint), 0, std::max(1.0f, r * 0.09f));
     if (font) {
         const float px = r * 1.05f;

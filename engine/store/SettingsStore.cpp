@@ -66,7 +66,7 @@ bool isLockError(int rc) {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-Statement prepare(sqlite3* db, const char* sql, int& rc) {
+Statement prepareStatement(sqlite3* db, const char* sql, int& rc) {
     sqlite3_stmt* raw = nullptr;
     rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
     return Statement(raw, &sqlite3_finalize);
@@ -77,7 +77,7 @@ Statement prepare(sqlite3* db, const char* sql, int& rc) {
 template <class OnRow>
 int eachRow(sqlite3* db, const char* sql, OnRow&& onRow) {
     int rc = SQLITE_OK;
-    Statement stmt = prepare(db, sql, rc);
+    Statement stmt = prepareStatement(db, sql, rc);
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         if (!onRow(stmt.get())) return SQLITE_OK;

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,10 +15,6 @@
 #include "engine/vehicles/detail/GroundRay.h"
 
 namespace engine {
-
-namespace {
-float clampSigned(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f); }
-}  // namespace
 
 HelicopterController::HelicopterController()
     : groundLayers(static_cast<int32_t>(~Layers::mask({"Ignore Raycast", "UI"}))) {}

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -14,11 +15,6 @@
 #include "engine/vehicles/detail/WheelRig.h"
 
 namespace engine {
-
-namespace {
-float clampSigned(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f); }
-float approach(float from, float to, float step) { return from < to ? std::min(to, from + step) : std::max(to, from - step); }
-}  // namespace
 
 MotorbikeController::MotorbikeController()
     : groundLayers(static_cast<int32_t>(~Layers::mask({"Ignore Raycast", "Human", "UI", "Player"}))),

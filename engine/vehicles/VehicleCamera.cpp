@@ -14,7 +14,7 @@
 namespace engine {
 
 namespace {
-float headingOf(const VehicleController& v) {
+float vehicleHeading(const VehicleController& v) {
     const glm::vec3 f = v.forward();
     return glm::degrees(std::atan2(f.x, f.z));
 }
@@ -37,7 +37,7 @@ void VehicleCamera::snap() {
     VehicleController* v = following();
     if (!v) return;
     last_ = v;
-    yaw_ = headingOf(*v);
+    yaw_ = vehicleHeading(*v);
     collision.reset();
     place(*v, yaw_, 0.0f);
 }
@@ -100,7 +100,7 @@ void VehicleCamera::lateUpdate() {
         return;
     }
     const float dt = Time::deltaTime();
-    const float want = headingOf(*v);
+    const float want = vehicleHeading(*v);
     const float share = rotationDamping > 0.0f ? 1.0f - std::exp(-dt * rotationDamping) : 1.0f;
     yaw_ = wrap(yaw_ + wrap(want - yaw_) * share);
     place(*v, yaw_, dt);

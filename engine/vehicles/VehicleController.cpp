@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,18 +22,7 @@
 namespace engine {
 
 namespace {
-
 constexpr float kMsToKmh = 3.6f;
-const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-
-float clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
-float clampSigned(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, -1.0f, 1.0f); }
-
-float approach(float from, float to, float maxStep) {
-    if (from < to) return std::min(to, from + maxStep);
-    return std::max(to, from - maxStep);
-}
-
 }  // namespace
 
 VehicleController::VehicleController()

@@ -6,11 +6,12 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/MathHelpers.h"
+
 namespace game {
 
 namespace {
 glm::vec2 flat(const glm::vec3& v) { return {v.x, v.z}; }
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(flat(a) - flat(b)); }
 }  // namespace
 
 void PathPilot::setPath(std::vector<glm::vec3> points) {
@@ -21,12 +22,12 @@ void PathPilot::setPath(std::vector<glm::vec3> points) {
 }
 
 bool PathPilot::arrived(const glm::vec3& position) const {
-    return !path_.empty() && flatDistance(position, path_.back()) <= settings_.arriveRadius;
+    return !path_.empty() && engine::flatDistance(position, path_.back()) <= settings_.arriveRadius;
 }
 
 const glm::vec3& PathPilot::aim(const glm::vec3& position) {
     // Corners already passed, or close enough to turn for the next, are left behind.
-    while (next_ + 1 < path_.size() && flatDistance(position, path_[next_]) <= settings_.passRadius) ++next_;
+    while (next_ + 1 < path_.size() && engine::flatDistance(position, path_[next_]) <= settings_.passRadius) ++next_;
     return path_[next_];
 }
 
@@ -60,7 +61,7 @@ PathPilot::Controls PathPilot::drive(const Pose& pose, float dt) {
         reversingFor_ -= dt;
         return Controls{-1.0f, reverseSteer_};
     }
-    const float toEnd = flatDistance(pose.position, path_.back());
+    const float toEnd = engine::flatDistance(pose.position, path_.back());
     float wanted = std::abs(angle) > 35.0f ? settings_.cornerKmh : settings_.cruiseKmh;
     wanted = std::min(wanted, std::max(8.0f, toEnd * 2.0f));  // ease in to the last point
     if (std::abs(angle) > 100.0f) wanted = settings_.cornerKmh * 0.6f;  // target behind: turn slowly
@@ -78,7 +79,7 @@ PathPilot::Controls PathPilot::drive(const Pose& pose, float dt) {
         stuckFor_ = 0.0f;
         // Stuck again where the last back-off began: that one was too short to turn the
         // nose past the obstacle, so each try backs off longer, up to four times as long.
-        const bool again = backOffs_ > 0 && flatDistance(pose.position, backedOffAt_) < kSameSpotMetres;
+        const bool again = backOffs_ > 0 && engine::flatDistance(pose.position, backedOffAt_) < kSameSpotMetres;
         backOffs_ = again ? std::min(backOffs_ + 1, 4) : 1;
         backedOffAt_ = pose.position;
         reversingFor_ = settings_.reverseSeconds * static_cast<float>(backOffs_);

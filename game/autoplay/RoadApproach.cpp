@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/core/MathHelpers.h"
+
 namespace game {
 
 namespace {
@@ -15,8 +17,6 @@ constexpr float kSame = 0.5f;  // m: junction positions that match
 bool same(const glm::vec3& a, const glm::vec3& b) {
     return glm::length(glm::vec2(a.x - b.x, a.z - b.z)) < kSame;
 }
-
-float flatDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
 struct Exit {
     glm::vec3 point;
@@ -32,7 +32,7 @@ std::optional<Exit> nearestAt(const glm::vec3& junction, const glm::vec3& p,
         const bool atFirst = same(s.first, junction), atSecond = same(s.second, junction);
         if (!atFirst && !atSecond) continue;
         const glm::vec3 q = RoadApproach::nearestOnSegment(s, p);
-        const float d = flatDistance(q, p);
+        const float d = engine::flatDistance(q, p);
         if (!best || d < bestDistance) {
             bestDistance = d;
             best = Exit{q, atFirst ? s.second : s.first};

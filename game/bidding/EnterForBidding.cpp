@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/OptionalParts.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/vehicles/VehicleSceneManager.h"
 #include "engine/world/minimap/MinimapSystem.h"
@@ -16,10 +17,6 @@
 namespace game {
 
 namespace {
-void setShown(const engine::ObjRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 // Parks a vehicle still: the drag holds it and its box no longer bumps into the garage.
 // The box is also what it stands on, so until the box comes back the body is held where
 // it is; otherwise the parked truck sinks through the street with the cargo on board.
@@ -71,15 +68,15 @@ void EnterForBidding::onTriggerEnter(engine::Collider& other) {
     if (gc) gc->EnterForBiddingBool = true;
     startRoutine(arrival(byTruck));
     if (gc) {
-        setShown(gc->MobileBtn, false);
-        setShown(gc->InstructionPanel, false);
+        engine::setShown(gc->MobileBtn, false);
+        engine::setShown(gc->InstructionPanel, false);
         if (gc->Route) gc->Route->stopAndHide();
     }
 }
 
 engine::Routine EnterForBidding::arrival(bool byTruck) {
     OV_GameController* gc = OV_GameController::instance();
-    if (gc) setShown(gc->TransitionPanel, true);
+    if (gc) engine::setShown(gc->TransitionPanel, true);
     engine::VehicleController* active = engine::VehicleSceneManager::current().activePlayerVehicle();
     engine::ObjRef truck = byTruck ? engine::ObjRef(active ? active->gameObject() : nullptr)
                                    : (gc ? gc->LastActivePlayerTruck : engine::ObjRef());
@@ -94,26 +91,26 @@ engine::Routine EnterForBidding::arrival(bool byTruck) {
     gc = OV_GameController::instance();
     moveTo(truck, TruckTransform);
     if (byTruck && gc) gc->ExitAfterAd();
-    setShown(BiddingObject, false);
-    setShown(OtherParticle, false);
+    engine::setShown(BiddingObject, false);
+    engine::setShown(OtherParticle, false);
     if (gc) {
         moveTo(gc->TPSCharacter, TPSTransform);
         if (gc->Route) gc->Route->setDestination(gc->TPSCharacter);
-        setShown(gc->TpsCanvas, false);
+        engine::setShown(gc->TpsCanvas, false);
         const auto door = static_cast<size_t>(doorNumberForOpen);
         if (doorNumberForOpen >= 0 && door < gc->BidPointDoors.size() && gc->BidPointDoors[door]) {
             if (auto* anim = gc->BidPointDoors[door]->getComponent<engine::Animator>()) anim->setBool("OpenOne", true);
         }
     }
-    setShown(Camera, true);
+    engine::setShown(Camera, true);
     if (gc) {
-        setShown(gc->TpsCam, false);
-        setShown(gc->TPSCharacter, false);
+        engine::setShown(gc->TpsCam, false);
+        engine::setShown(gc->TPSCharacter, false);
     }
     co_await engine::WaitSeconds(1.0f);
 
     gc = OV_GameController::instance();
-    if (gc) setShown(gc->TransitionPanel, false);
+    if (gc) engine::setShown(gc->TransitionPanel, false);
     co_await engine::WaitSeconds(5.0f);
 
     Narration::sayFemale(Narration::kAuctioneer,
@@ -121,17 +118,17 @@ engine::Routine EnterForBidding::arrival(bool byTruck) {
     co_await engine::WaitSeconds(6.0f);
 
     gc = OV_GameController::instance();
-    if (gc) setShown(gc->TransitionPanel, true);
+    if (gc) engine::setShown(gc->TransitionPanel, true);
     co_await engine::WaitSeconds(1.05f);
 
-    setShown(BiddingCamera, true);
-    setShown(Camera, false);
+    engine::setShown(BiddingCamera, true);
+    engine::setShown(Camera, false);
     // The auction's start hides this zone, which ends this routine here.
-    setShown(BiddingManager, true);
+    engine::setShown(BiddingManager, true);
     co_await engine::WaitSeconds(1.05f);
 
     gc = OV_GameController::instance();
-    if (gc) setShown(gc->TransitionPanel, false);
+    if (gc) engine::setShown(gc->TransitionPanel, false);
 }
 
 void EnterForBidding::reflect(engine::TypeBuilder<EnterForBidding>& b) {

@@ -8,12 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/bidding/PriceShare.h"
 #include "game/flow/OV_GameController.h"
 #include "game/items/MyStoreItem.h"
 #include "game/items/PickableItem.h"
-#include "game/items/Store_Item.h"
 #include "game/items/StoreItemManager.h"
+#include "game/items/Store_Item.h"
 #include "game/services/InstanceSlot.h"
 #include "game/services/Narration.h"
 
@@ -21,12 +22,6 @@ namespace game {
 
 namespace {
 constexpr size_t kItemsPerMission = 5;
-
-void speakFemale(const std::string& line) { Narration::sayFemale(Narration::kGuide, line); }
-
-void setShown(const engine::ObjRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 Store_Item* firstOnlineEntry(const StoreItemManager& shop, int32_t id) {
     for (const auto& e : shop.ItemsScriptOnline) {
@@ -67,10 +62,10 @@ void ItemPricingManager::MatchItemsByID(int CurrentItem) {
     if (matchedItems.size() < kItemsPerMission) {
         OV_GameController* gc = OV_GameController::instance();
         if (gc) {
-            setShown(gc->ObjectiveParent, true);
+            engine::setShown(gc->ObjectiveParent, true);
             if (gc->ObjectiveText) gc->ObjectiveText->setText("GOOD JOB! PICK-UP ANOTHER OBJECT");
         }
-        speakFemale("good job! pick up another object");
+        Narration::sayFemale(Narration::kGuide, "good job! pick up another object");
         invoke("objectiveParentFalse", 4.0f);
     }
 }
@@ -81,19 +76,19 @@ void ItemPricingManager::allLoaded() {
     AssignRandomPricesToMatchedItems();
     if (gc) {
         gc->CompleteLevelBool = true;
-        setShown(gc->StorEnterPartical, true);
+        engine::setShown(gc->StorEnterPartical, true);
         if (gc->Route) gc->Route->setDestination(gc->StorEnterPartical);
-        setShown(gc->InstructionPanel, false);
+        engine::setShown(gc->InstructionPanel, false);
         if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE PAWN \n SHOP!");
     }
-    speakFemale("enter in the truck and reach to the pawn shop!");
+    Narration::sayFemale(Narration::kGuide, "enter in the truck and reach to the pawn shop!");
     if (gc) {
-        setShown(gc->InstructionPanel, true);
+        engine::setShown(gc->InstructionPanel, true);
         gc->InstructionImagShow(2);
     }
     invoke("objectiveParentFalse", 4.0f);
     invoke("ClearList", 15.0f);
-    if (gc) setShown(gc->OnlineSellBtn, true);
+    if (gc) engine::setShown(gc->OnlineSellBtn, true);
     showPawnShopParking();
 }
 
@@ -139,7 +134,7 @@ void ItemPricingManager::AssignRandomPricesToMatchedItems() {
 }
 
 void ItemPricingManager::objectiveParentFalse() {
-    if (OV_GameController* gc = OV_GameController::instance()) setShown(gc->ObjectiveParent, false);
+    if (OV_GameController* gc = OV_GameController::instance()) engine::setShown(gc->ObjectiveParent, false);
 }
 
 void ItemPricingManager::ClearList() { matchedItems.clear(); }

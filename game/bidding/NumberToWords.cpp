@@ -15,7 +15,7 @@ constexpr std::array<const char*, 20> kUnits = {
 constexpr std::array<const char*, 10> kTens = {"",      "",      "twenty",  "thirty", "forty",
                                                "fifty", "sixty", "seventy", "eighty", "ninety"};
 
-std::string trimmed(const std::string& s) {
+std::string withoutOuterSpaces(const std::string& s) {
     const auto first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(' ');
@@ -44,7 +44,7 @@ std::string wordsOf(uint64_t n) {
             if (n % 10 != 0) words += std::string(" ") + kUnits[n % 10];
         }
     }
-    return trimmed(words);
+    return withoutOuterSpaces(words);
 }
 
 }  // namespace

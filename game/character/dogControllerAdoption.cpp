@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/OptionalParts.h"
 #include "engine/ui/Text.h"
 #include "game/character/CharactorController.h"
 #include "game/character/dogController.h"
@@ -18,10 +19,6 @@
 namespace game {
 
 namespace {
-
-void setShown(const std::vector<engine::ObjRef>& list, size_t i, bool shown) {
-    if (i < list.size() && list[i]) list[i]->setActive(shown);
-}
 
 void playPetSound(int index) {
     OV_SoundManager* sound = OV_SoundManager::instance();
@@ -43,9 +40,9 @@ void dogController::adoptGrant(int chosen) {
     const size_t n = std::max({cc->Pets.size(), cc->DemoPets.size(), cc->Pets_btn.size()});
     for (size_t i = 0; i < n; ++i) {
         const bool picked = static_cast<int>(i) == chosen;
-        setShown(cc->Pets, i, picked);
-        setShown(cc->DemoPets, i, !picked);
-        setShown(cc->Pets_btn, i, picked);
+        engine::setShown(cc->Pets, i, picked);
+        engine::setShown(cc->DemoPets, i, !picked);
+        engine::setShown(cc->Pets_btn, i, picked);
         if (picked) playPetSound(chosen);
     }
 }
@@ -99,8 +96,8 @@ void dogController::phoneAdoptionGranted() {
     const size_t n = std::max(cc->Pets.size(), cc->Pets_btn.size());
     for (size_t i = 0; i < n; ++i) {
         const bool picked = static_cast<int>(i) == chosen;
-        setShown(cc->Pets, i, picked);
-        setShown(cc->Pets_btn, i, picked);
+        engine::setShown(cc->Pets, i, picked);
+        engine::setShown(cc->Pets_btn, i, picked);
     }
     playPetSound(chosen);
     if (cc->MobilePhone) cc->MobilePhone->setActive(false);

@@ -18,12 +18,6 @@
 
 namespace game {
 
-namespace {
-
-void speakFemale(const char* line) { Narration::sayFemale(Narration::kGuide, line); }
-
-}  // namespace
-
 void OV_GameController::AuctionHouseTrueBtn() {
     SceneToggle::set(AuctionHouse, true);
     engine::Time::setTimeScale(0.0f);
@@ -83,10 +77,10 @@ void OV_GameController::PickUpItem() {
     SceneToggle::set(InstructionPanel, false);
     if (keys::read(keys::randomMission) > 9) {
         if (InstructionText) InstructionText->setText("Enter The Vehicle, Follow The Route, And Park At The Destination!");
-        speakFemale("enter the vehicle, follow the route, and park at the destination!");
+        Narration::sayFemale(Narration::kGuide, "enter the vehicle, follow the route, and park at the destination!");
     } else {
         if (InstructionText) InstructionText->setText("LOAD ALL ITEMS ONTO THE TRUCK!");
-        speakFemale("load all items onto the truck!");
+        Narration::sayFemale(Narration::kGuide, "load all items onto the truck!");
     }
     SceneToggle::set(InstructionPanel, true);
     InstructionImagShow(1);

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/OptionalParts.h"
 #include "engine/vehicles/HelicopterController.h"
 #include "engine/vehicles/VehicleController.h"
 #include "game/flow/OV_GameController.h"
@@ -27,16 +28,8 @@ namespace game {
 
 namespace {
 
-void show(const engine::ObjRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 void setUsable(const engine::Ref<engine::Button>& b, bool usable) {
     if (b) b->interactable = usable;
-}
-
-void setLabel(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->setText(s);
 }
 
 void fill(const engine::Ref<engine::Image>& i, float amount) {
@@ -79,15 +72,15 @@ HelicopterFuel* helicopterFuel(const OV_GameController& gc) {
 }  // namespace
 
 void OV_GameController::TrcukFuelPanelOn() {
-    show(Game_Elements.FuelPanel, true);
+    engine::setShown(Game_Elements.FuelPanel, true);
     ShowMB();
     Analytics::LogEvent("GP_Trcuk_Fuel_Panel_Open");
 }
 
 void OV_GameController::TrcukRefillOnAd() {
-    show(Game_Elements.FuelPanel, false);
+    engine::setShown(Game_Elements.FuelPanel, false);
     driven::refuel();
-    setLabel(FuelText, "100%");
+    engine::setLabel(FuelText, "100%");
     fill(FuelImage, 1.0f);
     HideMB();
     if (AdsManager* ads = adsManager()) ads->ShowInterstitialWithLoading();
@@ -96,14 +89,14 @@ void OV_GameController::TrcukRefillOnAd() {
 }
 
 void OV_GameController::TrcukRepairPanelOn() {
-    show(Game_Elements.RepairPanel, true);
-    for (const auto& icon : Game_Elements.RepairVehicleIcon) show(icon, false);
+    engine::setShown(Game_Elements.RepairPanel, true);
+    for (const auto& icon : Game_Elements.RepairVehicleIcon) engine::setShown(icon, false);
     const int32_t id = driven::carId();
     for (const RepairKind& k : kRepairKinds) {
         if (id < k.firstId || id > k.lastId) continue;
-        setLabel(Game_Elements.RepairPanelText, k.text);
+        engine::setLabel(Game_Elements.RepairPanelText, k.text);
         if (static_cast<size_t>(k.icon) < Game_Elements.RepairVehicleIcon.size()) {
-            show(Game_Elements.RepairVehicleIcon[static_cast<size_t>(k.icon)], true);
+            engine::setShown(Game_Elements.RepairVehicleIcon[static_cast<size_t>(k.icon)], true);
         }
         break;
     }
@@ -112,9 +105,9 @@ void OV_GameController::TrcukRepairPanelOn() {
 }
 
 void OV_GameController::TrcukRepairOnAd() {
-    show(Game_Elements.RepairPanel, false);
+    engine::setShown(Game_Elements.RepairPanel, false);
     driven::setHealth(100);
-    setLabel(HealthText, "100%");
+    engine::setLabel(HealthText, "100%");
     fill(HealthImage, 1.0f);
     HideMB();
     if (AdsManager* ads = adsManager()) ads->ShowInterstitialWithLoading();
@@ -136,9 +129,9 @@ void OV_GameController::ActiveTruckReset() {
 
 void OV_GameController::RestBtnInt() { setUsable(TruckResetBtn, true); }
 
-void OV_GameController::ChangeNosValue() { setLabel(NOSValue, hud::counter(keys::read(keys::nos))); }
-void OV_GameController::CarJumpValue() { setLabel(JUMPValue, hud::counter(keys::read(keys::jumpCar))); }
-void OV_GameController::CarRapmValue() { setLabel(rampText, hud::counter(keys::read(keys::rampCar))); }
+void OV_GameController::ChangeNosValue() { engine::setLabel(NOSValue, hud::counter(keys::read(keys::nos))); }
+void OV_GameController::CarJumpValue() { engine::setLabel(JUMPValue, hud::counter(keys::read(keys::jumpCar))); }
+void OV_GameController::CarRapmValue() { engine::setLabel(rampText, hud::counter(keys::read(keys::rampCar))); }
 
 void OV_GameController::CarJump() {
     setUsable(JumpBtn, false);
@@ -219,7 +212,7 @@ void OV_GameController::BikeHealthAfterAds() {
         bike->bikeHealth = 100;
         if (BikeCamera* view = BikeCamera::instance()) {
             if (view->HealthText) view->HealthText->setText(std::to_string(bike->bikeHealth));
-            show(view->HealthPanel, false);
+            engine::setShown(view->HealthPanel, false);
             if (view->HealthBar) view->HealthBar->setFillAmount(static_cast<float>(bike->bikeHealth) / 100.0f);
         }
     }
@@ -231,7 +224,7 @@ void OV_GameController::BikeHealthAfterAds() {
 void OV_GameController::BikeRefuelAfterAds() {
     if (BikeCamera* view = BikeCamera::instance()) {
         view->Fuel = 100.0f;
-        show(view->RefuelPanel, false);
+        engine::setShown(view->RefuelPanel, false);
         view->RefuelPanelShown = false;
         if (view->FuelBar) view->FuelBar->setFillAmount(view->Fuel / 100.0f);
     }
@@ -242,7 +235,7 @@ void OV_GameController::BikeRefuelAfterAds() {
 }
 
 void OV_GameController::HeliFuelRefilPanel() {
-    show(HeliFuelPanel, true);
+    engine::setShown(HeliFuelPanel, true);
     HeliFuelOnetime = true;
     engine::Time::setTimeScale(0.0f);
     ShowMB();
@@ -250,7 +243,7 @@ void OV_GameController::HeliFuelRefilPanel() {
 
 void OV_GameController::HeliRefilOnAdd() {
     engine::Time::setTimeScale(1.0f);
-    show(HeliFuelPanel, false);
+    engine::setShown(HeliFuelPanel, false);
     if (HelicopterFuel* fuel = helicopterFuel(*this)) {
         fuel->amount = 100.0f;
         fuel->ShowFuel();
@@ -262,13 +255,13 @@ void OV_GameController::HeliRefilOnAdd() {
 }
 
 void OV_GameController::HeliRepairPanelTrue() {
-    show(HeliRepairPanel, true);
+    engine::setShown(HeliRepairPanel, true);
     HideMB();
 }
 
 void OV_GameController::HeliRepairOnAdd() {
     engine::Time::setTimeScale(1.0f);
-    show(HeliRepairPanel, false);
+    engine::setShown(HeliRepairPanel, false);
     if (HelicopterStats* stats = helicopterStats(*this)) {
         stats->HeliCurrentHealth = 100.0f;
         if (auto* flight = stats->gameObject()->getComponent<engine::HelicopterController>()) flight->health = 100.0f;

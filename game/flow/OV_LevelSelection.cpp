@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/media/AudioListener.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/LoadScene.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/OV_SoundManager.h"
@@ -22,9 +23,6 @@ namespace game {
 namespace {
 constexpr int32_t kUnlocked = 2;
 
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->setActive(on);
-}
 void showChild(const engine::Button& b, size_t index, bool on) {
     if (engine::GameObject* c = b.gameObject()->child(index)) c->setActive(on);
 }
@@ -48,7 +46,7 @@ void OV_LevelSelection::onDestroy() {
 void OV_LevelSelection::start() {
     engine::Time::setTimeScale(1.0f);
     engine::Runtime::current().service<engine::AudioListener>().setPaused(false);
-    show(LoadingScreen, false);
+    engine::setShown(LoadingScreen, false);
     CacheButtons();
     LevelsInit();
     checkMode();
@@ -98,8 +96,8 @@ void OV_LevelSelection::CacheButtons() {
 }
 
 void OV_LevelSelection::LevelsInit() {
-    show(ModeSelection, true);
-    show(LevelSelection, false);
+    engine::setShown(ModeSelection, true);
+    engine::setShown(LevelSelection, false);
     const size_t playable = static_cast<size_t>(std::max(0, PlayableLevels));
     if (Locked) {
         for (auto& b : LevelButtons) {
@@ -124,8 +122,8 @@ void OV_LevelSelection::LevelsInit() {
 }
 
 void OV_LevelSelection::checkMode() {
-    show(mode3Locked, keys::read(keys::unlockMode3) != kUnlocked);
-    show(mode4locked, keys::read(keys::unlockMode4) != kUnlocked);
+    engine::setShown(mode3Locked, keys::read(keys::unlockMode3) != kUnlocked);
+    engine::setShown(mode4locked, keys::read(keys::unlockMode4) != kUnlocked);
 }
 
 void OV_LevelSelection::playMode(int modeID) {
@@ -136,7 +134,7 @@ void OV_LevelSelection::playMode(int modeID) {
             if (keys::read(keys::removeAds) == 1) {
                 PlayLevel(0);
             } else {
-                show(LikeAdsPanel, true);
+                engine::setShown(LikeAdsPanel, true);
             }
             keys::write(keys::mode, modeID);
             Analytics::LogEvent(modeID == 1 ? "LS_Mode_1_Career_Mode" : "LS_Mode_2_Open_World");
@@ -145,7 +143,7 @@ void OV_LevelSelection::playMode(int modeID) {
         case 4: {
             const auto& key = modeID == 3 ? keys::unlockMode3 : keys::unlockMode4;
             if (keys::read(key) != kUnlocked) break;
-            show(ModeSelection, false);
+            engine::setShown(ModeSelection, false);
             keys::write(keys::mode, modeID == 3 ? 2 : 4);
             PlayLevel(0);
             break;
@@ -163,10 +161,10 @@ void OV_LevelSelection::PlayLevel(int level) {
 
 void OV_LevelSelection::unlockMode(int modeNumber) {
     if (modeNumber == 4) {
-        show(mode4locked, false);
+        engine::setShown(mode4locked, false);
         keys::write(keys::unlockMode4, kUnlocked);
     } else if (modeNumber == 3) {
-        show(mode3Locked, false);
+        engine::setShown(mode3Locked, false);
         keys::write(keys::unlockMode3, kUnlocked);
     }
 }
@@ -174,8 +172,8 @@ void OV_LevelSelection::unlockMode(int modeNumber) {
 void OV_LevelSelection::BackBtn() { LoadScene::showLoading(LoadingScreen.get(), PreviousScene); }
 
 void OV_LevelSelection::BackToMode() {
-    show(ModeSelection, true);
-    show(LevelSelection, false);
+    engine::setShown(ModeSelection, true);
+    engine::setShown(LevelSelection, false);
 }
 
 void OV_LevelSelection::RemoveAds() {

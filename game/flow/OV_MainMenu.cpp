@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/LoadScene.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/OV_SoundManager.h"
@@ -20,27 +21,21 @@
 
 namespace game {
 
-namespace {
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->setActive(on);
-}
-}  // namespace
-
 OV_MainMenu* OV_MainMenu::instance() { return InstanceSlot<OV_MainMenu>::get(); }
 
 void OV_MainMenu::start() {
     InstanceSlot<OV_MainMenu>::current().instance.reset(this);
     engine::Time::setTimeScale(1.0f);
-    show(SettingDialogue, false);
-    show(ExitDialogue, false);
-    show(Shop, false);
-    show(LoadingScreen, false);
+    engine::setShown(SettingDialogue, false);
+    engine::setShown(ExitDialogue, false);
+    engine::setShown(Shop, false);
+    engine::setShown(LoadingScreen, false);
     applySoundSetting();
     applyVibrationSetting();
     Handler = AdsManager::Instance();
     if (Handler) Handler->ShowTopBannerWithMediation();
     if (keys::read(keys::firstTimeCoins) == 0) {
-        show(DailyRewardPanel, true);
+        engine::setShown(DailyRewardPanel, true);
         ShowMB();
         keys::write(keys::firstTimeCoins, 1);
     }
@@ -55,7 +50,7 @@ void OV_MainMenu::onDestroy() {
 }
 
 void OV_MainMenu::update() {
-    if (engine::Input::current().backKeyHeld()) show(ExitDialogue, true);
+    if (engine::Input::current().backKeyHeld()) engine::setShown(ExitDialogue, true);
 }
 
 void OV_MainMenu::applySoundSetting() {
@@ -71,26 +66,26 @@ void OV_MainMenu::applySoundSetting() {
 void OV_MainMenu::applyVibrationSetting() {
     const int32_t v = keys::read(keys::vibration);
     if (v == 0) {
-        show(HapticOffBtn, true);
-        show(HapticOnBtn, false);
+        engine::setShown(HapticOffBtn, true);
+        engine::setShown(HapticOnBtn, false);
     } else if (v == 1) {
-        show(HapticOffBtn, false);
-        show(HapticOnBtn, true);
+        engine::setShown(HapticOffBtn, false);
+        engine::setShown(HapticOnBtn, true);
     }
 }
 
 void OV_MainMenu::soundOn() {
     engine::Runtime::current().service<engine::AudioListener>().setVolume(1.0f);
-    show(soundOffBtn, true);
-    show(soundOnBtn, false);
+    engine::setShown(soundOffBtn, true);
+    engine::setShown(soundOnBtn, false);
     engine::Prefs::setString(keys::sound, "on");
     Analytics::LogEvent("MM_Sound_On_Btn");
 }
 
 void OV_MainMenu::soundOff() {
     engine::Runtime::current().service<engine::AudioListener>().setVolume(0.0f);
-    show(soundOffBtn, false);
-    show(soundOnBtn, true);
+    engine::setShown(soundOffBtn, false);
+    engine::setShown(soundOnBtn, true);
     engine::Prefs::setString(keys::sound, "off");
     playBtnSound();
     Analytics::LogEvent("MM_Sound_OFF_Btn");
@@ -126,7 +121,7 @@ void OV_MainMenu::WatchVideoCash() {
 void OV_MainMenu::AfterWatchVideoCash() {
     auto& data = OV_SaveData::Instance();
     data.setCoins(data.Coins() + kFreeCash);
-    show(FreeCashRewardPanel, true);
+    engine::setShown(FreeCashRewardPanel, true);
     ShowMB();
     Analytics::LogEvent("MM_After_Watch_Video_Cash");
 }
@@ -137,7 +132,7 @@ void OV_MainMenu::Cash5000() {
     if (ObjectivePanel && !ObjectivePanel->activeSelf()) return;
     auto& data = OV_SaveData::Instance();
     data.setCoins(data.Coins() + kWelcomeCash);
-    show(ObjectivePanel, false);
+    engine::setShown(ObjectivePanel, false);
     ShowBanners();
     playBtnSound();
 }
@@ -160,8 +155,8 @@ void OV_MainMenu::DialogueOpen(engine::GameObject* dialogue) {
     playBtnSound();
 }
 
-void OV_MainMenu::ExitOn() { show(ExitDialogue, true); }
-void OV_MainMenu::ExitOf() { show(ExitDialogue, false); }
+void OV_MainMenu::ExitOn() { engine::setShown(ExitDialogue, true); }
+void OV_MainMenu::ExitOf() { engine::setShown(ExitDialogue, false); }
 
 void OV_MainMenu::Exit() {
     playBtnSound();

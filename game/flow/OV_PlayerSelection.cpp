@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/media/AudioListener.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/LoadScene.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/OV_SoundManager.h"
@@ -21,13 +22,6 @@
 namespace game {
 
 namespace {
-template <class C>
-void show(const engine::Ref<C>& c, bool on) {
-    if (c && c->gameObject()) c->gameObject()->setActive(on);
-}
-void show(const engine::ObjRef& o, bool on) {
-    if (o) o->setActive(on);
-}
 void approach(const engine::Ref<engine::Image>& bar, int32_t stat, float t) {
     if (!bar) return;
     const float target = static_cast<float>(stat) / 100.0f;
@@ -56,39 +50,39 @@ void OV_PlayerSelection::start() {
 
 void OV_PlayerSelection::GetPlayerInfo() {
     if (!hasCurrent()) return;
-    for (size_t i = 0; i < Players.size(); ++i) show(Players[i].PlayerObject, static_cast<int32_t>(i) == current);
+    for (size_t i = 0; i < Players.size(); ++i) engine::setShown(Players[i].PlayerObject, static_cast<int32_t>(i) == current);
     auto& e = Selection_UI;
     const PlayerAttributes& p = Players[static_cast<size_t>(current)];
     if (p.UnlockThroughCoins) {
-        show(e.BuyButton, true);
-        show(e.buywithGems, false);
-        show(e.buywithWatchVideo, false);
+        engine::setShown(e.BuyButton, true);
+        engine::setShown(e.buywithGems, false);
+        engine::setShown(e.buywithWatchVideo, false);
     } else if (p.UnlockThroughGems) {
-        show(e.buywithGems, true);
-        show(e.BuyButton, false);
-        show(e.buywithWatchVideo, false);
+        engine::setShown(e.buywithGems, true);
+        engine::setShown(e.BuyButton, false);
+        engine::setShown(e.buywithWatchVideo, false);
     } else {
-        show(e.BuyButton, false);
-        show(e.buywithGems, false);
-        show(e.buywithWatchVideo, p.UnlockThroughWatchVideo);
+        engine::setShown(e.BuyButton, false);
+        engine::setShown(e.buywithGems, false);
+        engine::setShown(e.buywithWatchVideo, p.UnlockThroughWatchVideo);
     }
     if (e.playerPrice) e.playerPrice->setText(std::to_string(p.CoinsPrice));
     checkPlayerPurchasing();
     if (p.Locked) {
-        show(e.PlayBtn, false);
-        show(e.priceObject, true);
-        if (ifCustomization) show(e.customizedButton, false);
+        engine::setShown(e.PlayBtn, false);
+        engine::setShown(e.priceObject, true);
+        if (ifCustomization) engine::setShown(e.customizedButton, false);
     } else {
-        show(e.PlayBtn, true);
-        show(e.BuyButton, false);
-        show(e.buywithGems, false);
-        show(e.buywithWatchVideo, false);
-        show(e.priceObject, false);
-        if (ifCustomization) show(e.customizedButton, true);
+        engine::setShown(e.PlayBtn, true);
+        engine::setShown(e.BuyButton, false);
+        engine::setShown(e.buywithGems, false);
+        engine::setShown(e.buywithWatchVideo, false);
+        engine::setShown(e.priceObject, false);
+        if (ifCustomization) engine::setShown(e.customizedButton, true);
     }
     const bool last = current + 1 >= static_cast<int32_t>(Players.size());
-    show(e.PrevBtn, current != 0);
-    show(e.NextBtn, !last);
+    engine::setShown(e.PrevBtn, current != 0);
+    engine::setShown(e.NextBtn, !last);
 }
 
 void OV_PlayerSelection::checkPlayerPurchasing() {

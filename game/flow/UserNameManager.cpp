@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/OptionalParts.h"
 #include "engine/ui/UiQuery.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/Analytics.h"
@@ -13,10 +14,6 @@
 namespace game {
 
 namespace {
-void setLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->setText(text);
-}
-
 // What the player typed: an input field's text, else the label's.
 std::string typedText(engine::GameObject* input) {
     if (!input) return {};
@@ -42,15 +39,15 @@ std::optional<int32_t> UserNameManager::parseAge(std::string_view text) {
 }
 
 void UserNameManager::showName(const std::string& name) {
-    setLabel(UserName, name);
-    setLabel(enername, name);
-    setLabel(UserNameGET, name);
+    engine::setLabel(UserName, name);
+    engine::setLabel(enername, name);
+    engine::setLabel(UserNameGET, name);
 }
 
 void UserNameManager::showAge(const std::string& age) {
-    setLabel(AGEGET, age);
-    setLabel(PAGEGET, age);
-    setLabel(UserAgeGET, age);
+    engine::setLabel(AGEGET, age);
+    engine::setLabel(PAGEGET, age);
+    engine::setLabel(UserAgeGET, age);
 }
 
 void UserNameManager::start() {
@@ -59,8 +56,8 @@ void UserNameManager::start() {
     if (age > 0) {
         showAge(std::to_string(age));
     } else {
-        setLabel(AGEGET, std::string(kPlaceholder));
-        setLabel(PAGEGET, std::string(kPlaceholder));
+        engine::setLabel(AGEGET, std::string(kPlaceholder));
+        engine::setLabel(PAGEGET, std::string(kPlaceholder));
     }
 }
 

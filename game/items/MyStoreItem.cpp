@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/bidding/ItemPricingManager.h"
 #include "game/bidding/PriceShare.h"
 #include "game/flow/OV_GameController.h"
@@ -16,9 +17,6 @@
 namespace game {
 
 namespace {
-void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) label->setText(std::move(text));
-}
 std::string money(int32_t v) { return "$" + std::to_string(v); }
 }  // namespace
 
@@ -53,9 +51,9 @@ void MyStoreItem::AfterParticelPlay() {
 void MyStoreItem::SetupPrices(int marketVal) {
     marketPrice = marketVal;
     sellingPrice = PriceShare::roundHalfEven(static_cast<float>(marketVal) * 1.25f);
-    setLabel(MarketPrice, money(marketPrice));
-    setLabel(SellingPrice, money(sellingPrice));
-    setLabel(Profit, "PROFIT: $" + std::to_string(sellingPrice - marketPrice));
+    engine::setLabel(MarketPrice, money(marketPrice));
+    engine::setLabel(SellingPrice, money(sellingPrice));
+    engine::setLabel(Profit, "PROFIT: $" + std::to_string(sellingPrice - marketPrice));
 }
 
 void MyStoreItem::Sell() {

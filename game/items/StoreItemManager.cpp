@@ -26,7 +26,7 @@ bool anyActive(const std::vector<engine::Ref<T>>& list) {
     return false;
 }
 
-void setUsable(const std::vector<engine::Ref<engine::Button>>& buttons, bool usable) {
+void setAllUsable(const std::vector<engine::Ref<engine::Button>>& buttons, bool usable) {
     for (const auto& b : buttons) {
         if (b) b->interactable = usable;
     }
@@ -53,9 +53,9 @@ engine::GameObject* StoreItemManager::itemImage(int32_t id) const {
 
 bool StoreItemManager::anyEntryActive() const { return anyActive(AllItemsScript) || anyActive(ItemsScriptOnline); }
 
-void StoreItemManager::setSellButtonsUsable(bool usable) const { setUsable(SellButtons, usable); }
+void StoreItemManager::setSellButtonsUsable(bool usable) const { setAllUsable(SellButtons, usable); }
 
-void StoreItemManager::setOnlineSellButtonsUsable(bool usable) const { setUsable(SellButtonsOnline, usable); }
+void StoreItemManager::setOnlineSellButtonsUsable(bool usable) const { setAllUsable(SellButtonsOnline, usable); }
 
 void StoreItemManager::beginCounterSale() {
     StoreItemManager* shop = instance();

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/StoreKeys.h"
 #include "game/items/ItemSellManager.h"
@@ -27,9 +28,6 @@ namespace game {
 namespace {
 constexpr float kShrinkSeconds = 0.5f;
 
-void show(const engine::Ref<engine::Button>& b, bool shown) {
-    if (b) b->gameObject()->setActive(shown);
-}
 void usable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->interactable = on;
 }
@@ -44,9 +42,9 @@ void Store_Item::onEnable() {
     clampSellValue();
     refreshLabels();
     setPriceButtonsUsable(true);
-    show(sellButton, true);
+    engine::setShown(sellButton, true);
     setFill(0.0f);
-    show(instantSellAdButton, false);
+    engine::setShown(instantSellAdButton, false);
     transform().setLocalScale(glm::vec3(1.0f));
     if (canvasGroup) canvasGroup->alpha = 1.0f;
     CheckResumeSell();
@@ -69,11 +67,11 @@ void Store_Item::start() {
         }
     }
     setFill(0.0f);
-    show(instantSellAdButton, false);
+    engine::setShown(instantSellAdButton, false);
     const ItemSellManager* list = ItemSellManager::Instance();
     if (list && list->IsItemSelling(ItemName)) {
         setPriceButtonsUsable(false);
-        show(instantSellAdButton, true);
+        engine::setShown(instantSellAdButton, true);
     }
     CheckResumeSell();
 }
@@ -133,9 +131,9 @@ void Store_Item::OnSell() {
     const float d = SaleClock::duration(ItemSellValue, ItemCost);
     engine::Prefs::setFloat(keys::sellDuration.at(ItemName), d);
     stopSellTimer();
-    show(sellButton, false);
+    engine::setShown(sellButton, false);
     if (StoreItemManager* shop = StoreItemManager::instance()) shop->setOnlineSellButtonsUsable(false);
-    show(instantSellAdButton, true);
+    engine::setShown(instantSellAdButton, true);
     if (ItemSellManager* list = ItemSellManager::Instance()) list->RegisterItemForSelling(ItemName);
     startSellTimer(d, d);
 }
@@ -163,8 +161,8 @@ void Store_Item::CheckResumeSell() {
         CompleteSellInstantly();
         return;
     }
-    show(sellButton, false);
-    show(instantSellAdButton, true);
+    engine::setShown(sellButton, false);
+    engine::setShown(instantSellAdButton, true);
     if (StoreItemManager* shop = StoreItemManager::instance()) shop->setOnlineSellButtonsUsable(false);
     stopSellTimer();
     startSellTimer(static_cast<float>(remaining), total);
@@ -250,7 +248,7 @@ void Store_Item::CompleteSellInstantly() {
     stopPulse();
     if (itemVisual) restoreVisualScale();
     setFill(0.0f);
-    show(instantSellAdButton, false);
+    engine::setShown(instantSellAdButton, false);
     RewardPlayer();
     if (ItemSellManager* list = ItemSellManager::Instance()) list->RemoveSoldItem(ItemName);
     // Without a list (or with the name missing from it) the stored sale must still go,

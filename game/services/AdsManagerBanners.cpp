@@ -1,14 +1,13 @@
 #include "engine/platform/ads/AdMobBannerView.h"
 #include "engine/platform/ads/MaxSdk.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AdsManagerMax.h"
 #include "game/services/EditorLogger.h"
 
 namespace game {
 
 namespace {
 using engine::AdFormat;
-engine::MaxSdk& max() { return engine::MaxSdk::current(); }
-const std::string kPlacement = "\xEF\xBF\xBDplacement\xEF\xBF\xBD";
 }  // namespace
 
 engine::AdMobAdSize AdsManager::GetAdSizeFromBannerType(BannerType type) {
@@ -217,25 +216,25 @@ void AdsManager::HideADMobMediumRect() {
 void AdsManager::InitializeMaxBannerAds() {
     if (maxBannersSetUp_) return;
     maxBannersSetUp_ = true;
-    engine::MaxAdViewEvents& e = max().viewEvents(AdFormat::Banner);
+    engine::MaxAdViewEvents& e = maxSdk().viewEvents(AdFormat::Banner);
     e.onAdLoadedEvent.subscribe(this, &AdsManager::OnBannerAdLoadedEvent);
     e.onAdLoadFailedEvent.subscribe(this, &AdsManager::OnBannerAdLoadFailedEvent);
     e.onAdRevenuePaidEvent.subscribe(this, &AdsManager::OnAdRevenuePaidEvent);
     if (ShowBannerDataSolar) e.onAdRevenuePaidEvent.subscribe(this, &AdsManager::TrackBannerRevenue);
-    max().createView(AdFormat::Banner, maxID.bannerAdUnitId, bannerPosition);
-    max().setViewPlacement(AdFormat::Banner, maxID.bannerAdUnitId, kPlacement);
+    maxSdk().createView(AdFormat::Banner, maxID.bannerAdUnitId, bannerPosition);
+    maxSdk().setViewPlacement(AdFormat::Banner, maxID.bannerAdUnitId, kMaxPlacement);
 }
 
 void AdsManager::InitializeMaxMRecAds() {
     if (maxMRecSetUp_) return;
     maxMRecSetUp_ = true;
-    engine::MaxAdViewEvents& e = max().viewEvents(AdFormat::MRec);
+    engine::MaxAdViewEvents& e = maxSdk().viewEvents(AdFormat::MRec);
     e.onAdLoadedEvent.subscribe(this, &AdsManager::OnMRecAdLoadedEvent);
     e.onAdLoadFailedEvent.subscribe(this, &AdsManager::OnMRecAdLoadFailedEvent);
     e.onAdRevenuePaidEvent.subscribe(this, &AdsManager::OnAdRevenuePaidEvent);
     if (ShowBannerDataSolar) e.onAdRevenuePaidEvent.subscribe(this, &AdsManager::TrackMRecRevenue);
-    max().createView(AdFormat::MRec, maxID.mrecAdUnitId, MediumRectanglePosition);
-    max().setViewPlacement(AdFormat::MRec, maxID.mrecAdUnitId, kPlacement);
+    maxSdk().createView(AdFormat::MRec, maxID.mrecAdUnitId, MediumRectanglePosition);
+    maxSdk().setViewPlacement(AdFormat::MRec, maxID.mrecAdUnitId, kMaxPlacement);
 }
 
 void AdsManager::OnBannerAdLoadedEvent(const std::string&, const engine::MaxAdInfo&) {
@@ -251,15 +250,15 @@ void AdsManager::OnMRecAdLoadedEvent(const std::string&, const engine::MaxAdInfo
 void AdsManager::OnMRecAdLoadFailedEvent(const std::string&, const engine::MaxErrorInfo&) {}
 
 void AdsManager::ShowMaxBanner() {
-    if (!removeAds()) max().showView(AdFormat::Banner, maxID.bannerAdUnitId);
+    if (!removeAds()) maxSdk().showView(AdFormat::Banner, maxID.bannerAdUnitId);
 }
 
-void AdsManager::HideMaxBanner() { max().hideView(AdFormat::Banner, maxID.bannerAdUnitId); }
+void AdsManager::HideMaxBanner() { maxSdk().hideView(AdFormat::Banner, maxID.bannerAdUnitId); }
 
 void AdsManager::ShowMaxMRECBanner() {
-    if (MAXMRECADSwitch && !removeAds()) max().showView(AdFormat::MRec, maxID.mrecAdUnitId);
+    if (MAXMRECADSwitch && !removeAds()) maxSdk().showView(AdFormat::MRec, maxID.mrecAdUnitId);
 }
 
-void AdsManager::HideMaxMRECBanner() { max().hideView(AdFormat::MRec, maxID.mrecAdUnitId); }
+void AdsManager::HideMaxMRECBanner() { maxSdk().hideView(AdFormat::MRec, maxID.mrecAdUnitId); }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/platform/ads/MaxSdk.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AdsManagerMax.h"
 #include "game/services/AdsManagerStatics.h"
 #include "game/services/EditorLogger.h"
 
@@ -17,9 +18,6 @@ namespace game {
 
 namespace {
 using engine::AdFormat;
-engine::MaxSdk& max() { return engine::MaxSdk::current(); }
-// The name the manager gives its second show request of a MAX full-screen ad.
-const std::string kPlacement = "\xEF\xBF\xBDplacement\xEF\xBF\xBD";
 }  // namespace
 
 bool AdsManager::refuseOverlap(const char* request) {
@@ -60,7 +58,7 @@ void AdsManager::ShowRewardedWithLoading(Callback onReward, bool CanShowIntersti
     AdToCall = std::move(onReward);
     AdTypeToCall = ADType::Rewarded;
     float delay = 0.3f;
-    if (!max().isReady(AdFormat::Rewarded, maxID.RewardadUnitId)) {
+    if (!maxSdk().isReady(AdFormat::Rewarded, maxID.RewardadUnitId)) {
         LoadMaxRewardedAd();
         if (!UsePreLoadRewarded) {
             RequestAdMobRewarded();
@@ -128,7 +126,7 @@ void AdsManager::ShowAdMobRewardedWithLoadingExample() { ShowRewardedWithLoading
 
 void AdsManager::WatchReward() {
     statics().NotifyReward = [] {};
-    max().show(AdFormat::Rewarded, maxID.RewardadUnitId);
+    maxSdk().show(AdFormat::Rewarded, maxID.RewardadUnitId);
 }
 
 void AdsManager::ShowAdMobAppOpen() {
@@ -139,9 +137,9 @@ void AdsManager::StopShowingAppOpenAtInApp() { CanShowAppOpenAfterDelay(); }
 void AdsManager::ForceStopAppOpen() { CanShowAppOpenAfterDelay(); }
 void AdsManager::CanShowAppOpenManually(bool Status) { AllowedToShowAppOpenAd = Status; }
 
-void AdsManager::LoadMaxInterstitial() { max().load(AdFormat::Interstitial, maxID.InterstitialadUnitId); }
-void AdsManager::LoadMaxRewardedAd() { max().load(AdFormat::Rewarded, maxID.RewardadUnitId); }
-void AdsManager::LoadMaxAppOpen() { max().load(AdFormat::AppOpen, maxID.AppOpenAdUnitId); }
+void AdsManager::LoadMaxInterstitial() { maxSdk().load(AdFormat::Interstitial, maxID.InterstitialadUnitId); }
+void AdsManager::LoadMaxRewardedAd() { maxSdk().load(AdFormat::Rewarded, maxID.RewardadUnitId); }
+void AdsManager::LoadMaxAppOpen() { maxSdk().load(AdFormat::AppOpen, maxID.AppOpenAdUnitId); }
 
 // ---- the loading step ------------------------------------------------------------------
 
@@ -208,13 +206,13 @@ void AdsManager::OnHideLoading() {
 void AdsManager::showMaxFullScreenTwice(AdFormat format, const std::string& unit) {
     // The second request carries the placement name; the network shows its one ready ad
     // for the first and drops the second.
-    max().show(format, unit);
-    max().show(format, unit, kPlacement);
+    maxSdk().show(format, unit);
+    maxSdk().show(format, unit, kMaxPlacement);
 }
 
 void AdsManager::ShowInterstitialWithMediation() {
     const std::string& unit = maxID.InterstitialadUnitId;
-    if (max().isReady(AdFormat::Interstitial, unit)) {
+    if (maxSdk().isReady(AdFormat::Interstitial, unit)) {
         showMaxFullScreenTwice(AdFormat::Interstitial, unit);
     } else if (AdMobInterstitialADSwitch) {
         if (MAXInterstitialADSwitch) LoadMaxInterstitial();
@@ -227,7 +225,7 @@ void AdsManager::ShowInterstitialWithMediation() {
 
 void AdsManager::ShowRewardedWithMediation(Callback onReward) {
     const std::string& unit = maxID.RewardadUnitId;
-    if (max().isReady(AdFormat::Rewarded, unit)) {
+    if (maxSdk().isReady(AdFormat::Rewarded, unit)) {
         statics().NotifyReward = onReward;
         showMaxFullScreenTwice(AdFormat::Rewarded, unit);
     } else if (admobRewardedAd && admobRewardedAd->canShowAd()) {
@@ -279,7 +277,7 @@ void AdsManager::AllowedToShowAppOpenAdNow() {
 
 void AdsManager::ShowAppOpenWithMediation() {
     if (removeAds() || !adSwitchFirebase || !AllowedToShowAppOpenAd || !HasInternet() || AppOpenCalls != 0) return;
-    if (max().isReady(AdFormat::AppOpen, maxID.AppOpenAdUnitId) && MAXAppOpenADSwitch && !UseOnlyADMobAppOpen) {
+    if (maxSdk().isReady(AdFormat::AppOpen, maxID.AppOpenAdUnitId) && MAXAppOpenADSwitch && !UseOnlyADMobAppOpen) {
         ShowMaxAppOpen();
     } else if (ADMobAppOpenADSwitch) {
         UseOnlyADMobAppOpen = false;
@@ -290,7 +288,7 @@ void AdsManager::ShowAppOpenWithMediation() {
 void AdsManager::ShowMaxAppOpen() {
     if (!AllowedToShowAppOpenAd || AppOpenCalls != 0) return;
     CanShowAppOpenAfterDelay();
-    max().show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
+    maxSdk().show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
 }
 
 void AdsManager::ShowAdmobAppOpenImplementation() {
@@ -315,7 +313,7 @@ void AdsManager::ShowAdMobAppOpenAtStart() {
 
 void AdsManager::InitializeAppOpenAds() {
     if (!maxAppOpenSetUp_) {
-        engine::MaxFullScreenEvents& e = max().events(AdFormat::AppOpen);
+        engine::MaxFullScreenEvents& e = maxSdk().events(AdFormat::AppOpen);
         e.onAdHiddenEvent.subscribe(this, &AdsManager::OnAppOpenHiddenEvent);
         e.onAdDisplayedEvent.subscribe(this, &AdsManager::OnAppOpenDisplayedEvent);
         e.onAdRevenuePaidEvent.subscribe(this, &AdsManager::OnAdRevenuePaidEvent);
@@ -323,9 +321,9 @@ void AdsManager::InitializeAppOpenAds() {
         maxAppOpenSetUp_ = true;
     }
     if (removeAds()) return;
-    if (max().isReady(AdFormat::AppOpen, maxID.AppOpenAdUnitId)) {
+    if (maxSdk().isReady(AdFormat::AppOpen, maxID.AppOpenAdUnitId)) {
         HideMaxBanner();
-        max().show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
+        maxSdk().show(AdFormat::AppOpen, maxID.AppOpenAdUnitId);
     } else {
         LoadMaxAppOpen();
     }
@@ -348,7 +346,7 @@ void AdsManager::OnAppOpenDisplayedEvent(const std::string&, const engine::MaxAd
 void AdsManager::InitializeInterstitialAds() {
     if (maxInterstitialSetUp_) return;
     maxInterstitialSetUp_ = true;
-    engine::MaxFullScreenEvents& e = max().events(AdFormat::Interstitial);
+    engine::MaxFullScreenEvents& e = maxSdk().events(AdFormat::Interstitial);
     e.onAdLoadedEvent.subscribe(this, &AdsManager::OnInterstitialLoadedEvent);
     e.onAdLoadFailedEvent.subscribe(this, &AdsManager::OnInterstitialLoadFailedEvent);
     e.onAdDisplayFailedEvent.subscribe(this, &AdsManager::OnInterstitialDisplayFailedEvent);
@@ -361,7 +359,7 @@ void AdsManager::InitializeInterstitialAds() {
 void AdsManager::InitializeRewardedAds() {
     if (maxRewardedSetUp_) return;
     maxRewardedSetUp_ = true;
-    engine::MaxFullScreenEvents& e = max().events(AdFormat::Rewarded);
+    engine::MaxFullScreenEvents& e = maxSdk().events(AdFormat::Rewarded);
     e.onAdLoadedEvent.subscribe(this, &AdsManager::OnRewardedAdLoadedEvent);
     e.onAdLoadFailedEvent.subscribe(this, &AdsManager::OnRewardedAdLoadFailedEvent);
     e.onAdDisplayFailedEvent.subscribe(this, &AdsManager::OnRewardedAdDisplayFailedEvent);

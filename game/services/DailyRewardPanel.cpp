@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/OptionalParts.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/LocalDateTime.h"
@@ -15,11 +16,6 @@
 namespace game {
 
 namespace {
-
-void setShown(const std::vector<engine::ObjRef>& list, int i, bool shown) {
-    if (i < 0 || i >= static_cast<int>(list.size())) return;
-    if (engine::GameObject* o = list[static_cast<size_t>(i)]) o->setActive(shown);
-}
 
 int32_t saturatedAdd(int32_t balance, int32_t amount) {
     const int64_t sum = static_cast<int64_t>(balance) + amount;
@@ -54,7 +50,7 @@ void DailyRewardPanel::start() {
         setTimeLabels(false);
     }
     for (int n = 0; n < kSlots; ++n) {
-        if (claimedFlag(n)) setShown(Claimed, n, true);
+        if (claimedFlag(n)) engine::setShown(Claimed, n, true);
     }
     hideClaimedUpTo(keys::read(keys::days));
 }
@@ -92,11 +88,11 @@ void DailyRewardPanel::ClaimReward(int i) {
     day = i;
     if (offersDouble()) {
         if (DoubleRewardPanle) DoubleRewardPanle->setActive(true);
-        setShown(RewardImageChange, i, true);
+        engine::setShown(RewardImageChange, i, true);
     }
     keys::write(keys::days, i);
     engine::Prefs::setInt(keys::day.at(i), 1);
-    setShown(aCTIVATEDrEWARDiMG, i, false);
+    engine::setShown(aCTIVATEDrEWARDiMG, i, false);
     keys::write(keys::clicked, 0);
 
     LastClaimed = LocalDateTime::now();
@@ -111,7 +107,7 @@ void DailyRewardPanel::ClaimReward(int i) {
         keys::write(keys::lastClaimedDay, i);
     }
     oldDate = LastClaimed;
-    setShown(ClaimBtns, i, false);
+    engine::setShown(ClaimBtns, i, false);
 
     payClaim(i);
     hideClaimedUpTo(i);
@@ -170,8 +166,8 @@ void DailyRewardPanel::addGems(int32_t amount) {
 }
 
 void DailyRewardPanel::openSlot(int slot) {
-    setShown(ClaimBtns, slot, true);
-    setShown(aCTIVATEDrEWARDiMG, slot, true);
+    engine::setShown(ClaimBtns, slot, true);
+    engine::setShown(aCTIVATEDrEWARDiMG, slot, true);
 }
 
 void DailyRewardPanel::setTimeLabels(bool shown) {
@@ -180,7 +176,7 @@ void DailyRewardPanel::setTimeLabels(bool shown) {
 }
 
 void DailyRewardPanel::hideClaimedUpTo(int last) {
-    for (int n = 0; n <= last && n < static_cast<int>(Claimed.size()); ++n) setShown(Claimed, n, false);
+    for (int n = 0; n <= last && n < static_cast<int>(Claimed.size()); ++n) engine::setShown(Claimed, n, false);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/OptionalParts.h"
 #include "engine/ui/Text.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/vehicles/VehicleSceneManager.h"
@@ -24,10 +25,6 @@ constexpr std::array<const char*, 9> kSummonEvents{
     "Truck_02",           "Mobile_Car_1",       "Mobile_Car_2",       "Mobile_Car_3",      "Mobile_Car_4",
     "Mobile_QuaidBike_5", "Mobile_QuaidBike_6", "Mobile_QuaidBike_6", "Mobile_QuaidBike_6",
 };
-
-void show(const engine::ObjRef& o, bool shown) {
-    if (o) o->setActive(shown);
-}
 }  // namespace
 
 PhoneController* PhoneController::instance() { return InstanceSlot<PhoneController>::get(); }
@@ -47,7 +44,7 @@ void PhoneController::CarClicked(int num) {
     if (allowedInMode(keys::read(keys::mode), num)) {
         CallSingleCarOrBike();
     } else {
-        show(MsgForMode2, true);
+        engine::setShown(MsgForMode2, true);
         invoke("MsgFalse", 2.0f);
     }
 }
@@ -78,11 +75,11 @@ bool PhoneController::CanSpawnHere() const {
 }
 
 engine::Routine PhoneController::Position() {
-    show(ChangePostion, true);
-    show(ChanPosInOffPan, true);
+    engine::setShown(ChangePostion, true);
+    engine::setShown(ChanPosInOffPan, true);
     co_await engine::WaitSeconds{3.0f};
-    show(ChangePostion, false);
-    show(ChanPosInOffPan, false);
+    engine::setShown(ChangePostion, false);
+    engine::setShown(ChanPosInOffPan, false);
 }
 
 void PhoneController::cALL() { invoke("CreateHeli", 0.01f); }
@@ -127,17 +124,17 @@ void PhoneController::CreateNow() {
 }
 
 void PhoneController::DisableWannaWatch() {
-    show(mainScreen, false);
-    show(MainMenuPhone, true);
-    show(CarPanel, false);
-    show(PetPanel, false);
-    show(QuadBikePanel, false);
+    engine::setShown(mainScreen, false);
+    engine::setShown(MainMenuPhone, true);
+    engine::setShown(CarPanel, false);
+    engine::setShown(PetPanel, false);
+    engine::setShown(QuadBikePanel, false);
     if (engine::GameObject* point = transformToInstantiateProduct.get(); point && realPlayer) {
         point->setParent(realPlayer.get(), true);
     }
 }
 
-void PhoneController::MsgFalse() { show(MsgForMode2, false); }
+void PhoneController::MsgFalse() { engine::setShown(MsgForMode2, false); }
 
 int PhoneController::summonedCount() const {
     int n = 0;

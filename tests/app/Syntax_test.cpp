@@ -17,7 +17,7 @@ std::string matchOf(const Syntax& s, std::string_view args) {
     }
 }
 
-struct Case {
+struct SyntaxCase {
     const char* args;
     const char* result;  // the matching form's index, or the message
 };
@@ -25,7 +25,7 @@ struct Case {
 TEST(Syntax, PicksTheFirstFittingFormAndReportsWhereTheClosestOneFailed) {
     lab::registerTypes();
     const Syntax store{"set int <key> <int>", "set float <key> <number>", "set text <key> <text>", "delete <key>"};
-    const Case cases[] = {
+    const SyntaxCase cases[] = {
         {"set int coins 5", "0"},
         {"set float f -0.5", "1"},
         {"set text \"a key\" \"v\"", "2"},
@@ -43,7 +43,7 @@ TEST(Syntax, PicksTheFirstFittingFormAndReportsWhereTheClosestOneFailed) {
 
 TEST(Syntax, PlaceholdersCheckTheirWords) {
     lab::registerTypes();
-    const Case cases[] = {
+    const SyntaxCase cases[] = {
         {"<seconds>|0.5", "0"},
         {"<seconds>|-1", "expected a number of seconds >= 0, got -1"},
         {"<count>|3", "0"},

@@ -23,17 +23,6 @@ using engine::AdNetwork;
 using engine::LastFetchStatus;
 using Outcome = engine::RemoteConfigServer::Outcome;
 
-// The syntax already restricts these words; a miss here is a table out of step.
-AdNetwork network(const ScenarioToken& t) {
-    if (auto n = engine::adNetworkFromWord(t.text)) return *n;
-    throw ScriptError("unknown ad network " + literals::written(t) + " (expected admob or max)");
-}
-
-AdFormat format(const ScenarioToken& t) {
-    if (auto f = engine::adFormatFromWord(t.text)) return *f;
-    throw ScriptError("unknown ad format " + literals::written(t));
-}
-
 LastFetchStatus status(const ScenarioToken& t) {
     if (t.is("success")) return LastFetchStatus::Success;
     if (t.is("pending")) return LastFetchStatus::Pending;
@@ -58,14 +47,14 @@ void adsCommand(const ScenarioCommand& c, ScenarioContext& ctx) {
     const auto& a = c.args;
     switch (c.form) {
         case 0: {
-            const AdNetwork n = network(a[0]);
-            const AdFormat f = format(a[1]);
+            const AdNetwork n = literals::adNetwork(a[0]);
+            const AdFormat f = literals::adFormat(a[1]);
             const bool fill = a[3].is("on");
             change(ctx, [&](OnlineWorld& w) { w.ads.network(n).format(f).fill = fill; });
             break;
         }
         case 1: {
-            const AdNetwork n = network(a[0]);
+            const AdNetwork n = literals::adNetwork(a[0]);
             const double seconds = *literals::number(a[2].text);
             change(ctx, [&](OnlineWorld& w) {
                 for (engine::AdFormatSettings& s : w.ads.network(n).formats) s.latency = seconds;
@@ -78,7 +67,7 @@ void adsCommand(const ScenarioCommand& c, ScenarioContext& ctx) {
             break;
         }
         case 3: {
-            const AdNetwork n = network(a[1]);
+            const AdNetwork n = literals::adNetwork(a[1]);
             const std::string name = a[2].text;
             change(ctx, [&](OnlineWorld& w) { w.ads.network(n).networkName = name; });
             break;
@@ -131,8 +120,8 @@ void remoteCommand(const ScenarioCommand& c, ScenarioContext& ctx) {
 void appCommand(const ScenarioCommand& c, ScenarioContext& ctx) { ctx.runtime().setPaused(c.args[0].is("background")); }
 
 CheckResult shownAds(const ScenarioCommand& c, ScenarioContext& ctx) {
-    const AdFormat f = format(c.args[0]);
-    const AdNetwork n = network(c.args[1]);
+    const AdFormat f = literals::adFormat(c.args[0]);
+    const AdNetwork n = literals::adNetwork(c.args[1]);
     const Comparison cmp = *Comparison::parse(c.args[2].text);
     const int shown = ctx.runtime().service<engine::AdSimulation>().shownCount(f, n);
     return {cmp.numbers(shown, *literals::number(c.args[3].text), false), std::to_string(shown)};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/headless/scenario/ScriptError.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
@@ -61,6 +62,16 @@ engine::Value value(const ScenarioToken& t) {
     return {};
 }
 
+engine::AdNetwork adNetwork(const ScenarioToken& t) {
+    if (auto n = engine::adNetworkFromWord(t.text)) return *n;
+    throw ScriptError("unknown ad network " + written(t) + " (expected admob or max)");
+}
+
+engine::AdFormat adFormat(const ScenarioToken& t) {
+    if (auto f = engine::adFormatFromWord(t.text)) return *f;
+    throw ScriptError("unknown ad format " + written(t));
+}
+
 std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
@@ -76,7 +87,9 @@ std::string quoted(std::string_view text) {
     return out + "\"";
 }
 
-std::string written(const ScenarioToken& t) { return t.quoted ? quoted(t.text) : t.text; }
+// Called qualified below: where <iomanip> is in sight, argument lookup would pick
+// std::quoted for a std::string.
+std::string written(const ScenarioToken& t) { return t.quoted ? literals::quoted(t.text) : t.text; }
 
 std::string formatFloat(float f) {
     char buf[32];
@@ -90,7 +103,7 @@ std::string describe(const engine::Value& v) {
         std::string operator()(int32_t i) const { return std::to_string(i); }
         std::string operator()(float f) const { return formatFloat(f); }
         std::string operator()(bool b) const { return b ? "true" : "false"; }
-        std::string operator()(const std::string& s) const { return quoted(s); }
+        std::string operator()(const std::string& s) const { return literals::quoted(s); }
         std::string operator()(const glm::vec2& a) const {
             return "(" + formatFloat(a.x) + ", " + formatFloat(a.y) + ")";
         }

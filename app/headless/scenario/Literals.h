@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Value.h"
+#include "engine/platform/ads/AdKinds.h"
 #include "app/headless/scenario/ScenarioToken.h"
 
 // How scripts write numbers, booleans and texts, and how messages show them back.
@@ -19,6 +20,10 @@ std::optional<int32_t> int32(std::string_view word);
 // A whole number >= 0 (frame counts).
 std::optional<uint64_t> count(std::string_view word);
 std::optional<bool> boolean(const ScenarioToken& t);
+// An ad network or format word ("admob", "banner"). The syntax already restricts them, so
+// a word that is neither is a syntax table out of step and a ScriptError.
+engine::AdNetwork adNetwork(const ScenarioToken& t);
+engine::AdFormat adFormat(const ScenarioToken& t);
 
 // The value a script literal stands for: a quoted text, true/false, or a number (an int
 // when it has no fraction and fits, else a float). Monostate for anything else.

@@ -17,11 +17,7 @@ namespace {
 
 using Box = ReferenceScreen::Box;
 
-float number(const ScenarioToken& t) { return static_cast<float>(*literals::number(t.text)); }
-
-// The syntax already restricts these words.
-engine::AdFormat format(const ScenarioToken& t) { return *engine::adFormatFromWord(t.text); }
-engine::AdNetwork network(const ScenarioToken& t) { return *engine::adNetworkFromWord(t.text); }
+float pixels(const ScenarioToken& t) { return static_cast<float>(*literals::number(t.text)); }
 
 // An element that is not drawn fails every layout expectation, "overlaps … false"
 // included: a check of where something is drawn says nothing about a hidden one.
@@ -45,8 +41,8 @@ CheckResult rectCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
     std::string missing;
     const Box box = drawn(screen, ctx, c.args[0], missing);
     if (c.form == 0) {
-        const Box outer{{number(c.args[2]), number(c.args[3])},
-                        {number(c.args[2]) + number(c.args[4]), number(c.args[3]) + number(c.args[5])}};
+        const Box outer{{pixels(c.args[2]), pixels(c.args[3])},
+                        {pixels(c.args[2]) + pixels(c.args[4]), pixels(c.args[3]) + pixels(c.args[5])}};
         if (!missing.empty()) return {false, missing};
         return {box.within(outer), box.describe()};
     }
@@ -58,13 +54,13 @@ CheckResult rectCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
 std::string adName(const ScenarioCommand& c) { return c.args[1].text + " " + c.args[0].text; }
 
 CheckResult bannerCheck(const ScenarioCommand& c, ScenarioContext&) {
-    const std::vector<Box> ads = ReferenceScreen::ads(format(c.args[0]), network(c.args[1]));
+    const std::vector<Box> ads = ReferenceScreen::ads(literals::adFormat(c.args[0]), literals::adNetwork(c.args[1]));
     const bool shown = !ads.empty();
     return {shown == c.args[2].is("shown"), shown ? "shown at " + ads.front().describe() : "hidden"};
 }
 
 CheckResult bannerRectCheck(const ScenarioCommand& c, ScenarioContext& ctx) {
-    const std::vector<Box> ads = ReferenceScreen::ads(format(c.args[0]), network(c.args[1]));
+    const std::vector<Box> ads = ReferenceScreen::ads(literals::adFormat(c.args[0]), literals::adNetwork(c.args[1]));
     std::string missing;
     const Box other = drawn(ReferenceScreen(ctx.runtime()), ctx, c.args[3], missing);
     // Nothing drawn overlaps nothing, but a check of an ad's place that passes with no

@@ -13,9 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-class Reader {
+class AdsConfigReader {
 public:
-    explicit Reader(const std::string& file) : file_(file) {}
+    explicit AdsConfigReader(const std::string& file) : file_(file) {}
 
     [[noreturn]] void fail(const std::string& place, const std::string& what) const {
         throw AdConfigError(file_ + ": " + (place.empty() ? "" : place + ": ") + what);
@@ -163,7 +163,7 @@ AdNetworkConfig AdNetworkConfig::parse(std::string_view text, const std::string&
     } catch (const Json::parse_error& e) {
         throw AdConfigError(fileName + ": not valid JSON: " + e.what());
     }
-    const Reader r(fileName);
+    const AdsConfigReader r(fileName);
     r.onlyKeys(j, "", {"durationSeconds", "reward", "admob", "max"});
     AdNetworkConfig c = defaults();
     if (j.contains("durationSeconds")) c.durationSeconds = r.seconds(j["durationSeconds"], "durationSeconds");

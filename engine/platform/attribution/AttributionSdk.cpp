@@ -10,13 +10,13 @@
 namespace engine {
 
 namespace {
-constexpr const char* kFileName = "attribution.jsonl";
+constexpr const char* kAttributionFile = "attribution.jsonl";
 }  // namespace
 
 AttributionSdk::AttributionSdk() : runtime_(Runtime::current()) {
     runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { frame(); });
     if (runtime_.dataDir().empty()) return;
-    file_ = runtime_.dataDir() / kFileName;
+    file_ = runtime_.dataDir() / kAttributionFile;
     out_.open(file_, std::ios::binary | std::ios::app);
     if (!out_) log::warn("could not open {}; ad impressions for attribution are kept in memory only", file_.string());
 }

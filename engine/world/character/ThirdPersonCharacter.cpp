@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
@@ -16,9 +17,7 @@
 namespace engine {
 
 namespace {
-const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-
-glm::quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), kUp); }
+glm::quat yawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), kWorldUp); }
 
 glm::quat turnToward(const glm::quat& from, const glm::quat& to, float maxDegrees) {
     const float cosHalf = std::clamp(std::abs(glm::dot(from, to)), 0.0f, 1.0f);
@@ -73,15 +72,15 @@ void ThirdPersonCharacter::checkGround(Rigidbody& rb, const CapsuleCollider& cap
     // count as ground.
     const float r = capsule.radius();
     const glm::vec3 lowerCenter =
-        transform().transformPoint(capsule.center() - kUp * std::max(0.0f, capsule.height() * 0.5f - r));
+        transform().transformPoint(capsule.center() - kWorldUp * std::max(0.0f, capsule.height() * 0.5f - r));
     const float probe = r * 0.9f;
     const float lift = 0.05f;
-    const glm::vec3 origin = lowerCenter + kUp * lift;
+    const glm::vec3 origin = lowerCenter + kWorldUp * lift;
     const float reach = lift + (r - probe) + groundCheckDistance;
-    auto hit = Physics::world().sphereCast(origin, probe, -kUp, reach, static_cast<uint32_t>(groundLayers),
+    auto hit = Physics::world().sphereCast(origin, probe, -kWorldUp, reach, static_cast<uint32_t>(groundLayers),
                                            QueryTriggers::Ignore, &rb);
     grounded_ = hit && hit->normal.y >= std::cos(glm::radians(maxSlope)) && jumpLock_ <= 0.0f;
-    groundNormal_ = grounded_ ? hit->normal : kUp;
+    groundNormal_ = grounded_ ? hit->normal : kWorldUp;
 }
 
 void ThirdPersonCharacter::fixedUpdate() {
@@ -112,7 +111,7 @@ void ThirdPersonCharacter::fixedUpdate() {
     jump_ = false;
 
     if (glm::length(dir) > 1e-3f) {
-        const glm::quat facing = glm::angleAxis(std::atan2(dir.x, dir.z), kUp);
+        const glm::quat facing = glm::angleAxis(std::atan2(dir.x, dir.z), kWorldUp);
         rb->setRotation(turnToward(rb->rotation(), facing, turnSpeed * dt));
     }
     // Standing still grips the ground so the body does not creep down slopes; moving,

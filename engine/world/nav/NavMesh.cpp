@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/world/nav/NavGeometry.h"
 #include "engine/world/nav/NavMeshBuilder.h"
@@ -29,8 +30,6 @@ const glm::vec3 kPathEndExtents{2.0f, 4.0f, 2.0f};
 constexpr float kFirstSampleRadius = 2.0f;
 // Heights of the mesh surface differ from the geometry by up to a cell or two.
 constexpr float kBoundsMargin = 1.0f;
-
-bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // Streams the polygons of a box and keeps the one whose surface is nearest a point,
 // by straight-line distance.
@@ -175,7 +174,7 @@ void NavMesh::clear() {
 bool NavMesh::isBuilt() const { return detour_->query != nullptr; }
 
 std::optional<glm::vec3> NavMesh::samplePosition(const glm::vec3& point, float maxDistance, int areaMask) const {
-    if (!isBuilt() || !finite(point) || std::isnan(maxDistance) || maxDistance < 0.0f) return std::nullopt;
+    if (!isBuilt() || !isFinite(point) || std::isnan(maxDistance) || maxDistance < 0.0f) return std::nullopt;
     const dtQueryFilter filter = detour_->filter(areas_, areaMask);
     if (filter.getIncludeFlags() == 0) return std::nullopt;
 
@@ -204,7 +203,7 @@ std::optional<glm::vec3> NavMesh::samplePosition(const glm::vec3& point, float m
 }
 
 std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& point, const glm::vec3& halfExtents, int areaMask) const {
-    if (!isBuilt() || !finite(point) || !finite(halfExtents)) return std::nullopt;
+    if (!isBuilt() || !isFinite(point) || !isFinite(halfExtents)) return std::nullopt;
     if (halfExtents.x < 0.0f || halfExtents.y < 0.0f || halfExtents.z < 0.0f) return std::nullopt;
     const dtQueryFilter filter = detour_->filter(areas_, areaMask);
     if (filter.getIncludeFlags() == 0) return std::nullopt;
@@ -217,7 +216,7 @@ std::optional<glm::vec3> NavMesh::nearestPoint(const glm::vec3& point, const glm
 
 NavPath NavMesh::findPath(const glm::vec3& from, const glm::vec3& to, int areaMask) const {
     NavPath path;
-    if (!isBuilt() || !finite(from) || !finite(to)) return path;
+    if (!isBuilt() || !isFinite(from) || !isFinite(to)) return path;
     const dtQueryFilter filter = detour_->filter(areas_, areaMask);
     if (filter.getIncludeFlags() == 0) return path;
     dtNavMeshQuery& q = *detour_->query;

@@ -10,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -25,14 +26,12 @@ constexpr float kDestinationSearch = 5.0f;
 constexpr float kWarpSearch = 2.0f;
 constexpr float kArriveEpsilon = 0.01f;
 
-bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 float yawOf(const glm::vec3& dir) { return glm::degrees(std::atan2(dir.x, dir.z)); }
 
 }  // namespace
 
 bool NavMeshAgent::setDestination(const glm::vec3& target) {
-    if (!finite(target)) {
+    if (!isFinite(target)) {
         log::warn("NavMeshAgent on '{}': destination is not a finite position; ignored", gameObject()->path());
         return false;
     }
@@ -49,7 +48,7 @@ void NavMeshAgent::resetPath() {
 }
 
 bool NavMeshAgent::warp(const glm::vec3& position) {
-    if (!finite(position)) return false;
+    if (!isFinite(position)) return false;
     const std::optional<glm::vec3> floor = NavMesh::current().samplePosition(position, kWarpSearch, areaMask);
     if (!floor) return false;
     transform().setPosition(*floor);

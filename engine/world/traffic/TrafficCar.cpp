@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +20,6 @@ namespace engine {
 
 namespace {
 constexpr float kToMs = 1.0f / 3.6f;
-float approach(float from, float to, float step) { return from < to ? std::min(to, from + step) : std::max(to, from - step); }
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 

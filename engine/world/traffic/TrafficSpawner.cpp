@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -17,13 +18,6 @@
 #include "engine/scene3d/MeshRenderer.h"
 
 namespace engine {
-
-namespace {
-float flatDistance(const glm::vec3& a, const glm::vec3& b) {
-    const float dx = a.x - b.x, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
-}  // namespace
 
 void TrafficSpawner::rebuildLanes() {
     if (RoadNetwork* net = roadNetwork.get()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
 #include "ContentTestTypes.h"
@@ -18,6 +19,8 @@
 #include "support/TestRuntime.h"
 
 namespace contenttest {
+
+inline bool near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
 
 // The checked-in fixture files: tests/content/engine/{scenes,templates}. The build names
 // the folder: __FILE__ may be relative (compiler caches rewrite paths), and then it

@@ -12,6 +12,7 @@ using namespace engine;
 using contenttest::Crate;
 using contenttest::Grade;
 using contenttest::Lamp;
+using contenttest::near;
 
 namespace {
 
@@ -24,8 +25,6 @@ protected:
         rt.scenes().loadNow("Town");
     }
 };
-
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
 
 TEST_F(SceneBuildTest, BuildsTheTreeWithPosesTagsLayersAndActiveFlags) {
     loadTown();

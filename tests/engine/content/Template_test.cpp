@@ -9,6 +9,7 @@
 using namespace engine;
 using contenttest::Crate;
 using contenttest::Lamp;
+using contenttest::near;
 
 namespace {
 
@@ -30,8 +31,6 @@ protected:
         EXPECT_EQ(panelCrate.partnerAtAwake, &crate);
     }
 };
-
-bool near(const glm::vec3& a, const glm::vec3& b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
 
 TEST_F(TemplateTest, EachCopyIsWiredInsideItselfAndWokenWithItsReferences) {
     GameObject* holder = GameObject::create("Holder");

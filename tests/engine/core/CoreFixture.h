@@ -19,6 +19,13 @@ namespace coretest {
 
 using Trace = std::vector<std::string>;
 
+// Records in `trace` when the coroutine frame that owns it is freed.
+struct FrameGuard {
+    Trace* trace;
+    std::string what;
+    ~FrameGuard() { trace->push_back(what); }
+};
+
 // Writes every callback it receives into a trace as "tag.callback".
 class Probe : public engine::Component {
 public:

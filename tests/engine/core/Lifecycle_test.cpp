@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 
 using namespace engine;
+using coretest::FrameGuard;
 using coretest::Probe;
 using coretest::Scripted;
 using coretest::Trace;
@@ -25,13 +26,6 @@ public:
 private:
     Trace* trace_;
     std::string tag_;
-};
-
-// Records in `trace` when the coroutine frame that owns it is freed.
-struct FrameGuard {
-    Trace* trace;
-    std::string what;
-    ~FrameGuard() { trace->push_back(what); }
 };
 
 Routine everyFrame(Trace* trace, std::string what) {

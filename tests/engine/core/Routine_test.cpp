@@ -10,16 +10,11 @@
 #include "engine/core/Routine.h"
 
 using namespace engine;
+using coretest::FrameGuard;
 using coretest::Scripted;
 using coretest::Trace;
 
 namespace {
-
-struct FrameGuard {
-    Trace* trace;
-    std::string what;
-    ~FrameGuard() { trace->push_back(what); }
-};
 
 enum class WaitKind { NextFrame, ZeroSeconds, NegativeSeconds, ZeroRealSeconds, UntilTrue, WhileFalse };
 

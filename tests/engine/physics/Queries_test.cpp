@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 const int kBuildings = Layers::nameToLayer("BigBuildings");
-const int kHuman = Layers::nameToLayer("Human");
+const int kHumanLayer = Layers::nameToLayer("Human");
 const uint32_t kAll = Physics::kAllLayers;
 
 // Along +z from (0, 1, 0): a trigger zone (front at 1.5), a building wall (front at 4.5),
@@ -26,7 +26,7 @@ struct QueryTest : PhysicsTest {
         wall->setLayer(kBuildings);
         ball = sphere("Ball", {0, 1, 8}, 0.5f, 1.0f);
         ball->getComponent<Rigidbody>()->setIsKinematic(true);
-        ball->setLayer(kHuman);
+        ball->setLayer(kHumanLayer);
     }
     static std::string nameOf(const std::optional<RaycastHit>& h) {
         return h ? h->collider->gameObject()->name() : "";
@@ -47,7 +47,7 @@ TEST_F(QueryTest, RaycastReturnsTheFirstHitItMaySee) {
         {kAll, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
         {kAll, QueryTriggers::Ignore, Physics::kInfinity, "Wall", 4.5f},
         {kAll & ~(1u << kBuildings), QueryTriggers::Ignore, Physics::kInfinity, "Ball", 7.5f},
-        {1u << kHuman, QueryTriggers::Collide, 7.0f, "", 0.0f},
+        {1u << kHumanLayer, QueryTriggers::Collide, 7.0f, "", 0.0f},
         {kAll, QueryTriggers::Ignore, 4.0f, "", 0.0f},
         {1u << 0, QueryTriggers::Collide, Physics::kInfinity, "Zone", 1.5f},
     };
@@ -64,7 +64,7 @@ TEST_F(QueryTest, RaycastReturnsTheFirstHitItMaySee) {
     EXPECT_NEAR(h->point.z, 4.5f, 1e-3f);
     EXPECT_NEAR(h->normal.z, -1.0f, 1e-4f);
     EXPECT_EQ(h->rigidbody, nullptr);
-    auto b = Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, 1u << kHuman);
+    auto b = Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, 1u << kHumanLayer);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->rigidbody, ball->getComponent<Rigidbody>());
 }
@@ -163,9 +163,9 @@ TEST_F(PhysicsTest, MeshTrianglesAreHitFromTheFrontOnly) {
 TEST_F(PhysicsTest, RaysSeeEachPartOfABodyByItsOwnLayer) {
     GameObject* body = GameObject::create("Body");
     body->addComponent<Rigidbody>()->setIsKinematic(true);
-    box("Near", {0, 0, 2}, {1, 1, 1}, 0.0f, body)->setLayer(kHuman);
+    box("Near", {0, 0, 2}, {1, 1, 1}, 0.0f, body)->setLayer(kHumanLayer);
     box("Far", {0, 0, 4}, {1, 1, 1}, 0.0f, body);
-    auto h = Physics::raycast({0, 0, 0}, {0, 0, 1}, 100.0f, ~(1u << kHuman));
+    auto h = Physics::raycast({0, 0, 0}, {0, 0, 1}, 100.0f, ~(1u << kHumanLayer));
     ASSERT_TRUE(h);
     EXPECT_EQ(h->collider->gameObject()->name(), "Far");
     EXPECT_EQ(h->rigidbody, body->getComponent<Rigidbody>());

@@ -8,13 +8,13 @@
 
 namespace {
 
-struct Case {
+struct WordsCase {
     int64_t n;
     const char* words;
 };
 
 TEST(NumberToWords, ReadsAmountsAsTheAuctioneerSaysThem) {
-    const Case cases[] = {
+    const WordsCase cases[] = {
         {0, "zero"},
         {7, "seven"},
         {13, "thirteen"},
@@ -33,7 +33,7 @@ TEST(NumberToWords, ReadsAmountsAsTheAuctioneerSaysThem) {
         {-42, "minus forty two"},
         {-1000, "minus one thousand"},
     };
-    for (const Case& c : cases) EXPECT_EQ(game::NumberToWords(c.n), c.words) << c.n;
+    for (const WordsCase& c : cases) EXPECT_EQ(game::NumberToWords(c.n), c.words) << c.n;
 }
 
 TEST(NumberToWords, MostNegativeAmountDoesNotOverflow) {
