@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/media/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -52,7 +52,7 @@ void FootstepSounds::update() {
         placed_ = true;
         return;
     }
-    const float moved = glm::length(glm::vec3(here.x - last_.x, 0.0f, here.z - last_.z));
+    const float moved = flatDistance(here, last_);
     last_ = here;
     if (moved > kLongestStep || !std::isfinite(moved)) {
         walked_ = 0.0f;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/MathHelpers.h"
+
 namespace engine {
 
 namespace {
@@ -25,8 +27,6 @@ size_t busIndex(AudioBus b) {
         default: return 0;
     }
 }
-
-float clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 
 // The share of a one-pole glide covered in one sample, for a time constant in seconds.
 float glide(double seconds, int rate) { return float(1.0 - std::exp(-1.0 / (seconds * double(rate)))); }
@@ -131,7 +131,7 @@ void AudioMixer::setMuted(bool muted) {
 
 void AudioMixer::mixVoice(Playing& p, int frames) {
     const float volume = clamp01(p.voice.volume);
-    const float pan = std::isfinite(p.voice.pan) ? std::clamp(p.voice.pan, -1.0f, 1.0f) : 0.0f;
+    const float pan = clampSigned(p.voice.pan);
     const float targetL = volume * std::min(1.0f, 1.0f - pan);
     const float targetR = volume * std::min(1.0f, 1.0f + pan);
     if (p.gainL < 0.0f) {

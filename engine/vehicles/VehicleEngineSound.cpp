@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MathHelpers.h"
 #include "engine/media/AudioSource.h"
 #include "engine/vehicles/HelicopterController.h"
 #include "engine/vehicles/HoverController.h"
@@ -16,11 +17,9 @@ namespace {
 
 constexpr int kBikeGears = 5;
 
-float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-
 // Revs 0..1 through even gears: each gear covers an equal share of the speed range.
 float gearedRevs(float speedShare) {
-    const float pos = unit(speedShare) * float(kBikeGears);
+    const float pos = clamp01(speedShare) * float(kBikeGears);
     const int gear = std::min(int(pos), kBikeGears - 1);
     const float inGear = pos - float(gear);
     return gear == 0 ? inGear : 0.35f + 0.65f * inGear;
@@ -48,21 +47,21 @@ void VehicleEngineSound::update() {
     if (const VehicleController* car = car_.get()) {
         const VehicleTuning& t = car->tuning;
         running = car->engineRunning();
-        revs = unit((car->engineRpm() - t.idleRpm) / std::max(1.0f, t.maxRpm - t.idleRpm));
-        load = unit(std::max(std::abs(car->throttleInput()), car->boostInput()));
-        rolling = unit(std::abs(car->speed()) / std::max(1.0f, t.maxSpeed));
-        skid = car->isGrounded() ? unit(car->handbrakeInput() * rolling * 3.0f) : 0.0f;
+        revs = clamp01((car->engineRpm() - t.idleRpm) / std::max(1.0f, t.maxRpm - t.idleRpm));
+        load = clamp01(std::max(std::abs(car->throttleInput()), car->boostInput()));
+        rolling = clamp01(std::abs(car->speed()) / std::max(1.0f, t.maxSpeed));
+        skid = car->isGrounded() ? clamp01(car->handbrakeInput() * rolling * 3.0f) : 0.0f;
     } else if (const MotorbikeController* bike = bike_.get()) {
-        rolling = unit(std::abs(bike->speed()) / std::max(1.0f, bike->maxSpeed));
+        rolling = clamp01(std::abs(bike->speed()) / std::max(1.0f, bike->maxSpeed));
         revs = gearedRevs(rolling);
-        load = unit(std::abs(bike->throttleInput()));
+        load = clamp01(std::abs(bike->throttleInput()));
     } else if (const HoverController* hover = hover_.get()) {
-        rolling = unit(hover->currentSpeed() / std::max(1.0f, hover->maxSpeed));
+        rolling = clamp01(hover->currentSpeed() / std::max(1.0f, hover->maxSpeed));
         revs = rolling;
-        load = unit(std::abs(hover->throttleInput()));
+        load = clamp01(std::abs(hover->throttleInput()));
     } else if (const HelicopterController* heli = heli_.get()) {
-        s->pitch = unit(heli->enginePower());
-        s->load = unit(heli->throttleInput());
+        s->pitch = clamp01(heli->enginePower());
+        s->load = clamp01(heli->throttleInput());
         return;
     } else {
         return;

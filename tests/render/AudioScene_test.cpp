@@ -23,12 +23,12 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kSceneRate = 48000;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // How strongly `freq` sounds in one channel of interleaved stereo (Goertzel).
-float toneLevel(const std::vector<float>& stereo, int channel, float freq) {
-    const float w = 2.0f * std::numbers::pi_v<float> * freq / float(kRate);
+float sceneTone(const std::vector<float>& stereo, int channel, float freq) {
+    const float w = 2.0f * std::numbers::pi_v<float> * freq / float(kSceneRate);
     const float c = 2.0f * std::cos(w);
     float s1 = 0.0f, s2 = 0.0f;
     for (size_t i = size_t(channel); i < stereo.size(); i += 2) {
@@ -40,7 +40,7 @@ float toneLevel(const std::vector<float>& stereo, int channel, float freq) {
     return std::sqrt(std::max(0.0f, s1 * s1 + s2 * s2 - c * s1 * s2)) / n;
 }
 
-float rms(const std::vector<float>& v) {
+float sceneRms(const std::vector<float>& v) {
     double sum = 0.0;
     for (float x : v) sum += double(x) * x;
     return v.empty() ? 0.0f : float(std::sqrt(sum / double(v.size())));
@@ -87,15 +87,15 @@ protected:
         for (int f = 0; f < int(seconds / kFrame); ++f) {
             rt.tick(kFrame);
             bridge.update(rt);
-            std::vector<float> block(size_t(kRate / 60) * 2);
+            std::vector<float> block(size_t(kSceneRate / 60) * 2);
             AudioMixer::Stems st;
-            mixer.mix(block.data(), kRate / 60, &st);
+            mixer.mix(block.data(), kSceneRate / 60, &st);
             out.insert(out.end(), block.begin(), block.end());
             for (size_t b = 0; b < 3; ++b) stems[b].insert(stems[b].end(), st.bus[b].begin(), st.bus[b].end());
         }
     }
 
-    AudioMixer mixer{kRate};
+    AudioMixer mixer{kSceneRate};
     AudioBridge bridge{mixer, true};
     AudioSource* musicSource = nullptr;
     std::vector<float> out;
@@ -107,9 +107,9 @@ protected:
 TEST_F(AudioScene, MusicPlaysNearIsLouderThanFarBothOnTheirSideAndNothingClips) {
     if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
     play(1.5f);
-    EXPECT_GT(rms(stems[1]), 0.02f) << "the menu theme is heard";
-    const float nearRight = toneLevel(stems[0], 1, 440.0f), nearLeft = toneLevel(stems[0], 0, 440.0f);
-    const float farRight = toneLevel(stems[0], 1, 660.0f), farLeft = toneLevel(stems[0], 0, 660.0f);
+    EXPECT_GT(sceneRms(stems[1]), 0.02f) << "the menu theme is heard";
+    const float nearRight = sceneTone(stems[0], 1, 440.0f), nearLeft = sceneTone(stems[0], 0, 440.0f);
+    const float farRight = sceneTone(stems[0], 1, 660.0f), farLeft = sceneTone(stems[0], 0, 660.0f);
     EXPECT_GT(nearRight + nearLeft, 10.0f * (farRight + farLeft)) << "2 m away is far louder than 100 m away";
     EXPECT_GT(farLeft + farRight, 0.0f) << "100 m away is quiet, not gone";
     EXPECT_GT(nearRight, 2.0f * nearLeft) << "the source on the right sounds on the right";
@@ -119,20 +119,20 @@ TEST_F(AudioScene, MusicPlaysNearIsLouderThanFarBothOnTheirSideAndNothingClips) 
     // The music bus alone turned down: the effects go on.
     rt.service<AudioListener>().setBusVolume(AudioBus::Music, 0.0f);
     play(0.5f);
-    EXPECT_LT(rms(std::vector<float>(stems[1].end() - kRate / 5, stems[1].end())), 1e-4f);
-    EXPECT_GT(rms(stems[0]), 0.01f);
+    EXPECT_LT(sceneRms(std::vector<float>(stems[1].end() - kSceneRate / 5, stems[1].end())), 1e-4f);
+    EXPECT_GT(sceneRms(stems[0]), 0.01f);
 }
 
 TEST_F(AudioScene, TheSoundSettingOffSilencesEverythingAndOnBringsItBack) {
     if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
     play(0.5f);
-    ASSERT_GT(rms(out), 0.01f);
+    ASSERT_GT(sceneRms(out), 0.01f);
     rt.service<AudioListener>().setVolume(0.0f);
     play(0.5f);
     // Turned down smoothly over a few milliseconds, then nothing at all.
     EXPECT_GT(std::abs(out[0]) + std::abs(out[2]), 0.0f);
-    EXPECT_LT(rms(std::vector<float>(out.end() - kRate / 5, out.end())), 1e-5f);
+    EXPECT_LT(sceneRms(std::vector<float>(out.end() - kSceneRate / 5, out.end())), 1e-5f);
     rt.service<AudioListener>().setVolume(1.0f);
     play(0.5f);
-    EXPECT_GT(rms(stems[1]), 0.02f) << "the music comes back where it is";
+    EXPECT_GT(sceneRms(stems[1]), 0.02f) << "the music comes back where it is";
 }

@@ -13,10 +13,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kRate = 48000;
+constexpr int kMakeRate = 48000;
 
-float level(const std::vector<float>& s, float freq) {
-    const float w = 2.0f * std::numbers::pi_v<float> * freq / float(kRate);
+float madeLevel(const std::vector<float>& s, float freq) {
+    const float w = 2.0f * std::numbers::pi_v<float> * freq / float(kMakeRate);
     const float c = 2.0f * std::cos(w);
     float s1 = 0.0f, s2 = 0.0f;
     for (float x : s) {
@@ -27,13 +27,13 @@ float level(const std::vector<float>& s, float freq) {
     return std::sqrt(std::max(0.0f, s1 * s1 + s2 * s2 - c * s1 * s2)) / float(s.size());
 }
 
-float rms(const std::vector<float>& s) {
+float madeRms(const std::vector<float>& s) {
     double sum = 0.0;
     for (float x : s) sum += double(x) * x;
     return float(std::sqrt(sum / double(std::max<size_t>(1, s.size()))));
 }
 
-AudioClip clip(AudioClip::Kind kind, const char* effect, float length, float frequency = 440.0f, int variant = 0) {
+AudioClip madeClip(AudioClip::Kind kind, const char* effect, float length, float frequency = 440.0f, int variant = 0) {
     AudioClip c;
     c.name = effect;
     c.kind = kind;
@@ -44,8 +44,8 @@ AudioClip clip(AudioClip::Kind kind, const char* effect, float length, float fre
     return c;
 }
 
-std::vector<float> run(LiveSound& s, float seconds, const LiveControls& c) {
-    std::vector<float> out(size_t(seconds * kRate));
+std::vector<float> runFor(LiveSound& s, float seconds, const LiveControls& c) {
+    std::vector<float> out(size_t(seconds * kMakeRate));
     for (size_t at = 0; at < out.size(); at += 512) s.render(out.data() + at, int(std::min<size_t>(512, out.size() - at)), c);
     return out;
 }
@@ -55,39 +55,39 @@ std::vector<float> run(LiveSound& s, float seconds, const LiveControls& c) {
 TEST(EffectSynth, EveryRecipeSoundsForItsLengthWithinFullScaleAndTheSameEachTime) {
     for (const char* recipe : {"click", "gavel", "crash", "explosion", "pickup", "drop", "step_hard", "step_soft",
                                "applause", "groan", "bark", "squawk", "coins", "beep", "horn", "whoosh"}) {
-        const AudioClip c = clip(AudioClip::Kind::Synth, recipe, 0.5f, 300.0f);
-        const auto s = EffectSynth::make(c, kRate);
-        ASSERT_EQ(s.size(), size_t(0.5f * kRate)) << recipe;
+        const AudioClip c = madeClip(AudioClip::Kind::Synth, recipe, 0.5f, 300.0f);
+        const auto s = EffectSynth::make(c, kMakeRate);
+        ASSERT_EQ(s.size(), size_t(0.5f * kMakeRate)) << recipe;
         float peak = 0.0f;
         for (float v : s) peak = std::max(peak, std::abs(v));
         EXPECT_GT(peak, 0.2f) << recipe << " is heard";
         EXPECT_LE(peak, 1.0f) << recipe;
         EXPECT_LT(std::abs(s.front()) + std::abs(s.back()), 1e-3f) << recipe << " starts and ends without a click";
-        EXPECT_EQ(s, EffectSynth::make(c, kRate)) << recipe;
+        EXPECT_EQ(s, EffectSynth::make(c, kMakeRate)) << recipe;
     }
-    AudioClip other = clip(AudioClip::Kind::Synth, "crash", 0.5f);
+    AudioClip other = madeClip(AudioClip::Kind::Synth, "crash", 0.5f);
     other.variant = 3;
-    EXPECT_NE(EffectSynth::make(other, kRate), EffectSynth::make(clip(AudioClip::Kind::Synth, "crash", 0.5f), kRate))
+    EXPECT_NE(EffectSynth::make(other, kMakeRate), EffectSynth::make(madeClip(AudioClip::Kind::Synth, "crash", 0.5f), kMakeRate))
         << "another take sounds different";
-    EXPECT_TRUE(EffectSynth::make(clip(AudioClip::Kind::Synth, "kazoo", 0.5f), kRate).empty());
+    EXPECT_TRUE(EffectSynth::make(madeClip(AudioClip::Kind::Synth, "kazoo", 0.5f), kMakeRate).empty());
 }
 
 TEST(LiveSounds, AnEngineRisesInPitchWithItsRevsAndGrowsLouderWithLoad) {
-    const auto maker = LiveSounds::maker(clip(AudioClip::Kind::Live, "engine", 1.0f, 30.0f), kRate);
+    const auto maker = LiveSounds::maker(madeClip(AudioClip::Kind::Live, "engine", 1.0f, 30.0f), kMakeRate);
     ASSERT_TRUE(maker);
     auto idle = maker();
     auto revving = maker();
-    const auto low = run(*idle, 1.0f, LiveControls{1.0f, 0.2f, 0.0f, 0.0f});
-    const auto high = run(*revving, 1.0f, LiveControls{3.0f, 0.2f, 0.0f, 0.0f});
+    const auto low = runFor(*idle, 1.0f, LiveControls{1.0f, 0.2f, 0.0f, 0.0f});
+    const auto high = runFor(*revving, 1.0f, LiveControls{3.0f, 0.2f, 0.0f, 0.0f});
     // At idle it fires 30 times a second; revved to three times that, nothing is left
     // at 30 Hz and the firing is at 90.
-    EXPECT_GT(level(low, 30.0f), 3.0f * level(high, 30.0f));
-    EXPECT_GT(level(high, 90.0f), level(high, 30.0f) * 3.0f);
+    EXPECT_GT(madeLevel(low, 30.0f), 3.0f * madeLevel(high, 30.0f));
+    EXPECT_GT(madeLevel(high, 90.0f), madeLevel(high, 30.0f) * 3.0f);
 
     auto loaded = maker();
-    const auto hard = run(*loaded, 1.0f, LiveControls{1.0f, 1.0f, 0.0f, 0.0f});
-    EXPECT_GT(rms(hard), 1.2f * rms(low)) << "full throttle is louder than a light foot";
+    const auto hard = runFor(*loaded, 1.0f, LiveControls{1.0f, 1.0f, 0.0f, 0.0f});
+    EXPECT_GT(madeRms(hard), 1.2f * madeRms(low)) << "full throttle is louder than a light foot";
     auto off = maker();
-    EXPECT_LT(rms(run(*off, 1.0f, LiveControls{0.0f, 0.0f, 0.0f, 0.0f})), 0.1f * rms(low)) << "a stopped engine is quiet";
-    EXPECT_FALSE(LiveSounds::maker(clip(AudioClip::Kind::Live, "jet", 1.0f), kRate));
+    EXPECT_LT(madeRms(runFor(*off, 1.0f, LiveControls{0.0f, 0.0f, 0.0f, 0.0f})), 0.1f * madeRms(low)) << "a stopped engine is quiet";
+    EXPECT_FALSE(LiveSounds::maker(madeClip(AudioClip::Kind::Live, "jet", 1.0f), kMakeRate));
 }
