@@ -25,6 +25,7 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "game/GameRun.h"
 #include "game/GameTypes.h"
 
 namespace frontend {
@@ -148,6 +149,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
         settings.onStart = [&online, windowed](engine::Runtime& rt) {
             online.applyTo(rt);
+            game::prepareRun(rt);
             if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
         };
         GameSession session(clock, std::move(settings));

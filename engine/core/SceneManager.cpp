@@ -39,8 +39,13 @@ Scene& SceneManager::resetActive(const std::string& name) {
 void SceneManager::switchTo(const std::string& name, const PreparedScene& prepared) {
     destroyRoots(*active_);
     active_ = std::make_unique<Scene>(name, false);
+    for (const auto& listener : loadListeners_) listener(name);
     prepared.build(*active_);
     log::info("scene '{}' loaded", name);
+}
+
+void SceneManager::addLoadListener(std::function<void(const std::string&)> listener) {
+    loadListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::loadNow(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -67,6 +68,11 @@ public:
     // Replaces the active scene with an empty one (tests and programmatic scenes).
     Scene& resetActive(const std::string& name);
 
+    // Called with the scene's name each time a scene file is loaded (directly or in the
+    // background), once the old scene is gone and before the new one is built, so that
+    // what the listener sets is in force when the new objects wake.
+    void addLoadListener(std::function<void(const std::string&)> listener);
+
 private:
     void switchTo(const std::string& name, const PreparedScene& prepared);
 
@@ -76,6 +82,7 @@ private:
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
+    std::vector<std::function<void(const std::string&)>> loadListeners_;
 };
 
 }  // namespace engine

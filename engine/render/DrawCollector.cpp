@@ -19,6 +19,16 @@
 
 namespace engine {
 
+namespace {
+
+// Moves the middle of the model's bounds across onto its origin; its ground stays put.
+glm::vec3 centringOffset(const Model& model) {
+    const glm::vec3 c = model.boundsCenter();
+    return {-c.x, 0.0f, -c.z};
+}
+
+}  // namespace
+
 const std::map<std::string, glm::vec3>& DrawCollector::pivotsOf(const Model& model) {
     auto it = pivots_.find(&model);
     if (it != pivots_.end()) return it->second;
@@ -65,6 +75,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
             out.push_back(base);
             continue;
         }
+        const glm::mat4 placed = r->centred ? world * glm::translate(glm::mat4(1.0f), centringOffset(*model)) : world;
         const Animator* animator = o->getComponentInParent<Animator>();
         const std::string* state = animator && animator->isActiveAndEnabled() ? &animator->currentStateName() : nullptr;
         const bool posed = state && stateMovesLimbs(*state);
@@ -79,7 +90,7 @@ void DrawCollector::collect(const std::vector<MeshRenderer*>& renderers, std::ve
                             glm::translate(glm::mat4(1.0f), -pivot) * local;
                 }
             }
-            out.push_back(modelPartItem(base, p, world * local, r->repaints(), r->textureScale));
+            out.push_back(modelPartItem(base, p, placed * local, r->repaints(), r->textureScale));
         }
     }
 }

@@ -18,7 +18,8 @@ void MeshRenderer::reflect(TypeBuilder<MeshRenderer>& b) {
         .field("pattern", &MeshRenderer::pattern)
         .field("textureScale", &MeshRenderer::textureScale)
         .field("textureOffset", &MeshRenderer::textureOffset)
-        .field("castShadows", &MeshRenderer::castShadows);
+        .field("castShadows", &MeshRenderer::castShadows)
+        .field("centred", &MeshRenderer::centred);
 }
 
 }  // namespace engine

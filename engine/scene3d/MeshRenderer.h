@@ -21,6 +21,12 @@ namespace engine {
 // `textureOffset`. A model's painted parts take `color`, except white (the default),
 // which keeps the model's own paint, so an unpainted dog stays brown; its other parts
 // always keep their colours. The alpha fades the whole model.
+//
+// A model is drawn about its own origin, which its maker put where it suits the model
+// in the world (a vehicle's between its axles). `centred` draws it with the middle of
+// its bounds across (x and z) on the object's origin instead, its ground kept at the
+// origin's height, so that a model on show stands in the middle of what it stands on
+// and turns about its own centre.
 class MeshRenderer : public Component {
 public:
     PrimitiveKind primitive = PrimitiveKind::Box;
@@ -34,6 +40,7 @@ public:
     glm::vec2 textureScale{1.0f};
     glm::vec2 textureOffset{0.0f};
     bool castShadows = true;
+    bool centred = false;
 
     void setColor(Color c) { color = c; }
     void setEmission(Color c) { emission = c; }

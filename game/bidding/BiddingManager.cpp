@@ -1,7 +1,5 @@
 #include "game/bidding/BiddingManager.h"
 
-#include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -136,9 +134,7 @@ void BiddingManager::BiddingByUser() {
         return;
     }
     // The bid buys the garage: it is charged now, whole-number part only.
-    const int64_t left = static_cast<int64_t>(wallet.Coins()) - WholePartOfBid(p);
-    wallet.setCoins(static_cast<int32_t>(
-        std::clamp<int64_t>(left, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    wallet.addCoins(-WholePartOfBid(p));
     stopAllRoutines();
     bidTimerRoutine = {};
     npcRoutine_ = {};

@@ -1,16 +1,13 @@
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "engine/world/minimap/MinimapRoute.h"
 #include "game/bidding/AuctionHud.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/NumberToWords.h"
 #include "game/bidding/SceneToggle.h"
+#include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
@@ -45,12 +42,7 @@ void BiddingsManager::EndAuction() {
         if (winner.IsPlayer) {
             if (gc && gc->ClappingSound) gc->ClappingSound->play();
             // Only the whole-number part is charged, and cash is a 32-bit balance.
-            const int64_t charge = WholePartOfBid(currentBid);
-            auto& wallet = OV_SaveData::Instance();
-            const int64_t left = std::clamp<int64_t>(static_cast<int64_t>(wallet.Coins()) - charge,
-                                                     std::numeric_limits<int32_t>::min(),
-                                                     std::numeric_limits<int32_t>::max());
-            wallet.setCoins(static_cast<int32_t>(left));
+            OV_SaveData::Instance().addCoins(-WholePartOfBid(currentBid));
             const size_t clip = static_cast<size_t>(engine::random().range(5, 13));
             if (gc && clip < gc->BiddingTimeSounds.size() && gc->BiddingTimeSounds[clip]) {
                 gc->BiddingTimeSounds[clip]->play();
@@ -128,11 +120,8 @@ void BiddingsManager::ShowPath() {
     OV_GameController* gc = hud();
     if (!gc) return;
     SceneToggle::set(gc->LastActivePlayerTruck, false);
-    if (gc->Route) {
-        gc->Route->setDestination(TankParkingTransform.get());
-        gc->Route->setStart(CurrentVehicle.get());
-        gc->Route->startComputingAndShowing();
-    }
+    gcviews::setRouteStart(*gc, CurrentVehicle.get());
+    gcviews::startRoute(*gc, TankParkingTransform.get());
     SceneToggle::set(TankParkingTransform, true);
     for (auto& p : gc->players) SceneToggle::set(p, false);
 }

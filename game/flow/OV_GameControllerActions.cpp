@@ -59,7 +59,7 @@ void OV_GameController::MobileBackBtn() {
 
 void OV_GameController::CashCheck() {
     OV_SaveData& save = OV_SaveData::Instance();
-    save.setCoins(save.Coins() + 100);
+    save.addCoins(100);
 }
 
 }  // namespace game

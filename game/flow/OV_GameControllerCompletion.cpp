@@ -74,13 +74,11 @@ void OV_GameController::levelCompleted() {
     gclinks::destroyMissionLayout();
     TruckObjectsDestroy();
 
-    if (Route) {
-        Route->stopAndHide();
-        gcshow::set(Route, false);
-    }
+    // Only the route stops: its object stays, for the next mission's route.
+    if (Route) Route->stopAndHide();
     gcshow::set(FootPathPawanShop, false);
 
-    save.setGems(save.Gems() + 100);
+    save.addGems(100);
     ++xp;
     keys::write(keys::xp, xp);
 
@@ -118,7 +116,7 @@ void OV_GameController::checkLevelReward() {
         gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
     } else {
         if (Game_Elements.levelCompleteReward) Game_Elements.levelCompleteReward->setText(std::to_string(level.coinReward));
-        save.setCoins(save.Coins() + level.coinReward);
+        save.addCoins(level.coinReward);
     }
     if (level.gemReward <= 0) {
         gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
@@ -126,7 +124,7 @@ void OV_GameController::checkLevelReward() {
     }
     if (!Game_Elements.levelCompleteGem) return;
     Game_Elements.levelCompleteGem->setText(std::to_string(level.gemReward));
-    save.setGems(save.Gems() + level.gemReward);
+    save.addGems(level.gemReward);
 }
 
 void OV_GameController::AllDoorClose() {

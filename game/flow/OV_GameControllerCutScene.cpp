@@ -23,6 +23,11 @@ void OV_GameController::endCutScene() {
     gcshow::setAll(ThingsFalseForCutScene, true);
     gcshow::set(CutScneParent, false);
     gcshow::set(SkipCutSceneBtn, false);
+    introRunning_ = false;
+    if (objectiveAfterIntro_) {
+        objectiveAfterIntro_ = false;
+        activeLevelObjective();
+    }
 }
 
 void OV_GameController::SkipCutScene() {

@@ -73,9 +73,9 @@ void OV_GameController::doubleTheReward() {
         level.gemReward *= 2;
         OV_SaveData& save = OV_SaveData::Instance();
         if (Game_Elements.levelCompleteReward) Game_Elements.levelCompleteReward->setText(std::to_string(level.coinReward));
-        save.setCoins(save.Coins() + level.coinReward / 2);
+        save.addCoins(level.coinReward / 2);
         if (Game_Elements.levelCompleteGem) Game_Elements.levelCompleteGem->setText(std::to_string(level.gemReward));
-        save.setGems(save.Gems() + level.gemReward / 2);
+        save.addGems(level.gemReward / 2);
     }
     gcshow::set(Game_Elements.doubleRewardBtn, false);
     HideMB();

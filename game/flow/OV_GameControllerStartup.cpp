@@ -57,6 +57,7 @@ void OV_GameController::start() {
 
     if (keys::read(keys::cutSceneStart) == 0) {
         // Stored at once, so closing the app during the intro never plays it again.
+        introRunning_ = true;
         startRoutine(introCutScene());
         keys::write(keys::cutSceneStart, 1);
     }

@@ -135,18 +135,15 @@ void OV_GameController::EnterAfterAd() {
     if (parts.engineSound) parts.engineSound->setActive(true);
     gcshow::set(AimToObjects, false);
 
-    // Empty boosts are topped up on every entry, so a driver always has a few.
-    struct Boost {
-        keys::IntKey key;
-        engine::Ref<engine::Text>* label;
-    };
-    for (const Boost& b : {Boost{keys::nos, &NOSValue}, Boost{keys::jumpCar, &JUMPValue}, Boost{keys::rampCar, &rampText}}) {
-        const int32_t had = keys::read(b.key);
-        if (had > 0) continue;
-        const int32_t now = had + 3;
-        keys::write(b.key, now);
-        if (*b.label) (*b.label)->setText(now <= 0 ? std::string("AD") : gcrules::twoDigits(now));
+    // Empty boosts are topped up on every entry, so a driver always has a few. Every
+    // label is refreshed, topped up or not: the HUD's labels start as "AD" and would
+    // otherwise say so over stored charges until first pressed.
+    for (const keys::IntKey key : {keys::nos, keys::jumpCar, keys::rampCar}) {
+        if (const int32_t had = keys::read(key); had <= 0) keys::write(key, had + 3);
     }
+    ChangeNosValue();
+    CarJumpValue();
+    CarRapmValue();
 
     gcviews::showMinimap(TruckMiniMap);
     gcviews::setMarkers(TruckCam.get(), vehicle);

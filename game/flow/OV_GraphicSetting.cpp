@@ -1,8 +1,6 @@
 #include "game/flow/OV_GraphicSetting.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Prefs.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/flow/StoreKeys.h"
@@ -16,38 +14,31 @@ void showPair(const std::vector<engine::ObjRef>& pair, bool selected) {
 }
 }  // namespace
 
-void OV_GraphicSetting::apply(int level, const std::vector<engine::ObjRef>& selected) {
-    engine::Runtime::current().service<engine::Device>().setQualityLevel(level);
-    showPair(lowGraphic, &selected == &lowGraphic);
-    showPair(mediumGraphic, &selected == &mediumGraphic);
-    showPair(highGraphic, &selected == &highGraphic);
+void OV_GraphicSetting::show(GraphicsQuality::Option option) {
+    GraphicsQuality::apply(option);
+    showPair(lowGraphic, option == GraphicsQuality::Option::Low);
+    showPair(mediumGraphic, option == GraphicsQuality::Option::Medium);
+    showPair(highGraphic, option == GraphicsQuality::Option::High);
 }
 
-void OV_GraphicSetting::acticveLowGraphics() { apply(kLowLevel, lowGraphic); }
-void OV_GraphicSetting::acticveMediumGraphics() { apply(kMediumLevel, mediumGraphic); }
-void OV_GraphicSetting::acticveHighGraphics() { apply(kHighLevel, highGraphic); }
+void OV_GraphicSetting::acticveLowGraphics() { show(GraphicsQuality::Option::Low); }
+void OV_GraphicSetting::acticveMediumGraphics() { show(GraphicsQuality::Option::Medium); }
+void OV_GraphicSetting::acticveHighGraphics() { show(GraphicsQuality::Option::High); }
 
 void OV_GraphicSetting::updateGraphics(int graphicID) {
-    const char* stored = nullptr;
-    switch (graphicID) {
-        case 0: acticveLowGraphics(); stored = "Low"; break;
-        case 1: acticveMediumGraphics(); stored = "Medium"; break;
-        case 2: acticveHighGraphics(); stored = "High"; break;
-        default: return;
-    }
-    engine::Prefs::setString(keys::qualityLevel, stored);
+    if (graphicID < 0 || graphicID > 2) return;
+    const auto option = static_cast<GraphicsQuality::Option>(graphicID);
+    show(option);
+    GraphicsQuality::store(option);
     OV_SoundManager::playButtonSound();
 }
 
 void OV_GraphicSetting::loadGraphic() {
     if (!engine::Prefs::hasKey(keys::qualityLevel)) {
         updateGraphics(2);
-        return;
+    } else if (const auto option = GraphicsQuality::stored()) {
+        show(*option);
     }
-    const std::string q = engine::Prefs::getString(keys::qualityLevel);
-    if (q == "Low") acticveLowGraphics();
-    else if (q == "Medium") acticveMediumGraphics();
-    else if (q == "High") acticveHighGraphics();
 }
 
 void OV_GraphicSetting::onEnable() { loadGraphic(); }

@@ -4,23 +4,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "game/flow/GraphicsQuality.h"
 
 namespace game {
 
 // The three graphics options of the settings dialogue. Each option is a pair of
 // objects: element 0 its "selected" look, element 1 its "not selected" look. The
-// choice is applied to the device's quality level and stored as text, and restored
-// every time the dialogue is shown.
+// choice is applied to the device's quality level and stored as text (GraphicsQuality),
+// and restored every time the dialogue is shown.
 class OV_GraphicSetting : public engine::Component {
 public:
     std::vector<engine::ObjRef> lowGraphic;
     std::vector<engine::ObjRef> mediumGraphic;
     std::vector<engine::ObjRef> highGraphic;
-
-    // The device quality levels behind the three options.
-    static constexpr int kLowLevel = 1;
-    static constexpr int kMediumLevel = 3;
-    static constexpr int kHighLevel = 4;
 
     void updateGraphics(int graphicID);
     void acticveLowGraphics();
@@ -33,7 +29,7 @@ public:
     static void reflect(engine::TypeBuilder<OV_GraphicSetting>& b);
 
 private:
-    void apply(int level, const std::vector<engine::ObjRef>& selected);
+    void show(GraphicsQuality::Option option);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
 #include "game/bidding/SceneToggle.h"
+#include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -131,10 +132,7 @@ void OV_Mission::MissionsInstantiate() {
     SceneToggle::set(gc->FootPathPawanShop, true);
     gc->LevelTime = kMissionSeconds;
     gc->MissionTimmer();
-    if (gc->Route && layout && layout->childCount() > 0) {
-        gc->Route->setDestination(layout->child(0));
-        gc->Route->startComputingAndShowing();
-    }
+    if (layout && layout->childCount() > 0) gcviews::startRoute(*gc, layout->child(0));
     gc->OnMissionInsTruckValue();
     if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE AUCTION \n PLACE!");
     SceneToggle::set(gc->InstructionPanel, true);
@@ -172,7 +170,7 @@ engine::GameObject* OV_Mission::placeStoredLayout() {
 
 void OV_Mission::TakeStartFee() {
     auto& wallet = OV_SaveData::Instance();
-    wallet.setCoins(wallet.Coins() - kStartFee);
+    wallet.addCoins(-kStartFee);
     SceneToggle::set(CoinsMinus, false);
 }
 

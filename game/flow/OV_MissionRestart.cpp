@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/bidding/SceneToggle.h"
 #include "game/character/AnimatorControllerSwitcher.h"
+#include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/items/MyStoreItem.h"
@@ -66,10 +67,7 @@ void OV_Mission::RestartSameMissionAfterAd() {
     gc->LevelTime = kMissionSeconds;
     gc->MissionTimmer();
     SceneToggle::set(TruckParkForPawanShop, true);
-    if (gc->Route && layout && layout->childCount() > 0) {
-        gc->Route->setDestination(layout->child(0));
-        gc->Route->startComputingAndShowing();
-    }
+    if (layout && layout->childCount() > 0) gcviews::startRoute(*gc, layout->child(0));
     SceneToggle::set(gc->Game_Elements.LevelFailed, false);
     SceneToggle::set(gc->MobileBtn, true);
     SceneToggle::set(gc->OnlineSellBtn, false);

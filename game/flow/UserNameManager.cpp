@@ -51,14 +51,9 @@ void UserNameManager::showAge(const std::string& age) {
 }
 
 void UserNameManager::start() {
-    showName(engine::Prefs::getString(keys::userName, kPlaceholder));
+    showName(engine::Prefs::getString(keys::userName, kDefaultName));
     const int32_t age = keys::read(keys::userAge);
-    if (age > 0) {
-        showAge(std::to_string(age));
-    } else {
-        engine::setLabel(AGEGET, std::string(kPlaceholder));
-        engine::setLabel(PAGEGET, std::string(kPlaceholder));
-    }
+    showAge(age > 0 ? std::to_string(age) : std::string());
 }
 
 void UserNameManager::UpdateUserName(engine::GameObject* newNameInput) {

@@ -12,9 +12,11 @@ namespace game {
 
 // The player's profile: the name and age shown on the menu and edited in the profile
 // dialogue. Edits are flushed to the store at once, so a profile survives a crash.
+// Until a name is given the labels show the game's name for a nameless player, and the
+// age labels stay empty: the prompt to write one belongs to the empty input fields.
 class UserNameManager : public engine::Component {
 public:
-    static constexpr std::string_view kPlaceholder = "WRITE HERE...";
+    static constexpr std::string_view kDefaultName = "PLAYER";
 
     engine::Ref<engine::Text> UserName;
     engine::Ref<engine::Text> enername;

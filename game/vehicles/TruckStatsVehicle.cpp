@@ -219,7 +219,7 @@ void TruckStatsVehicle::GiftCoinsFalse() {
     OV_GameController* gc = OV_GameController::instance();
     if (gc && gc->GiftCoins) gc->GiftCoins->setActive(false);
     OV_SaveData& save = OV_SaveData::Instance();
-    save.setCoins(save.Coins() + TruckStatsVehicleRules::kNearMissCoins);
+    save.addCoins(TruckStatsVehicleRules::kNearMissCoins);
 }
 
 void TruckStatsVehicle::TimeS() { engine::Time::setTimeScale(1.0f); }

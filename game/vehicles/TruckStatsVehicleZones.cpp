@@ -97,7 +97,7 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
         callController(gc, "ExitAfterAd");
         callController(gc, "levelCompleted");
         OV_SaveData& save = OV_SaveData::Instance();
-        save.setCoins(save.Coins() + TruckStatsVehicleRules::kParkingCoins);
+        save.addCoins(TruckStatsVehicleRules::kParkingCoins);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 #include <glm/gtc/epsilon.hpp>
 
@@ -72,6 +74,36 @@ TEST_F(DrawCollectorTest, ModelPartsFollowTheObjectAndTakeItsPaint) {
         const glm::vec3 expected = car.parts[i].paint ? glm::vec3(0.0f, 0.5f, 1.0f) : glm::vec3(car.parts[i].color);
         EXPECT_EQ(glm::vec3(items[i].color), expected) << car.parts[i].name;
     }
+}
+
+TEST_F(DrawCollectorTest, CentredModelHasTheMiddleOfItsBoundsOnItsOriginWhicheverWayItTurns) {
+    // The box truck's origin is between its axles, behind the middle of its length.
+    const Model& truck = *ModelLibrary::instance().find("Truck");
+    const glm::vec3 middle = truck.boundsCenter();
+    ASSERT_GT(std::abs(middle.z), 0.1f);
+    MeshRenderer* r = renderer("Truck", {4, 0.3f, -2});
+    r->model = "Truck";
+    r->centred = true;
+    Transform& t = r->gameObject()->transform();
+    t.setLocalScale(glm::vec3(1.5f));
+    for (const float yaw : {0.0f, 90.0f, 215.0f}) {
+        SCOPED_TRACE(yaw);
+        t.setEulerAngles({0, yaw, 0});
+        const glm::mat3 turnAndScale(t.localToWorld());
+        const auto items = collect();
+        ASSERT_EQ(items.size(), truck.parts.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            // Each part is drawn where it sits in the model, seen from the model's middle.
+            const glm::vec3 drawnMiddle = items[i].center + turnAndScale * (middle - truck.parts[i].position);
+            EXPECT_TRUE(near(drawnMiddle, {4, 0.3f + 1.5f * middle.y, -2})) << truck.parts[i].name;
+        }
+    }
+
+    r->centred = false;
+    t.setEulerAngles({0, 0, 0});
+    const auto items = collect();
+    EXPECT_TRUE(near(items[0].center, glm::vec3(4, 0.3f, -2) + 1.5f * truck.parts[0].position))
+        << "uncentred, the model's own origin is on the object's";
 }
 
 TEST_F(DrawCollectorTest, UnknownModelIsABoxWithOneWarning) {

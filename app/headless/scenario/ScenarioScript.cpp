@@ -38,14 +38,16 @@ ScenarioCommand command(std::vector<ScenarioToken> words, const ScenarioCommandT
     if (head.text == "expect") return expectation(std::move(rest), table, line, "expect");
     if (head.text == "wait-until") {
         const size_t n = rest.size();
-        const auto seconds = n >= 2 && !rest[n - 1].quoted ? literals::number(rest[n - 1].text) : std::nullopt;
-        if (n < 3 || !rest[n - 2].is("within") || !seconds || *seconds < 0.0) {
+        // A plain double (not an optional) keeps g++ 12's maybe-uninitialized report quiet.
+        double seconds = -1.0;
+        if (n >= 2 && !rest[n - 1].quoted) seconds = literals::number(rest[n - 1].text).value_or(-1.0);
+        if (n < 3 || !rest[n - 2].is("within") || !(seconds >= 0.0)) {
             throw ScriptError("wait-until: expected an expectation followed by \"within S\" (S seconds >= 0)");
         }
         ScenarioCommand c;
         c.line = line;
         c.name = head.text;
-        c.within = *seconds;
+        c.within = seconds;
         c.args.assign(rest.end() - 2, rest.end());
         rest.resize(n - 2);
         c.condition = std::make_shared<ScenarioCommand>(expectation(std::move(rest), table, line, "wait-until"));

@@ -108,6 +108,27 @@ TEST_F(SceneManagerTest, RequestedLoadSwitchesAtTheEndOfTheFrame) {
     EXPECT_EQ(take(), (Trace{"Town.start", "Town.update", "Town.late"}));
 }
 
+TEST_F(SceneManagerTest, LoadListenersHearEverySceneThatLoadsBeforeItsObjectsWake) {
+    probe(make("Old"), "old");
+    frames(1);
+    scenes().addLoadListener([this](const std::string& name) { trace.push_back("listener:" + name); });
+    take();
+    scenes().loadNow("Town");
+    EXPECT_EQ(take(), (Trace{"old.disable", "old.destroy", "listener:Town", "Town.awake", "Town.enable"}));
+
+    EXPECT_THROW(scenes().loadNow("Broken"), ContentError);
+    auto op = scenes().loadAsync("Market");
+    for (int i = 0; i < 2000 && !op->isDone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frames(1);
+    }
+    Trace heard;
+    for (const std::string& line : take()) {
+        if (line.rfind("listener:", 0) == 0) heard.push_back(line);
+    }
+    EXPECT_EQ(heard, (Trace{"listener:Market"})) << "a scene that cannot be read loads nothing";
+}
+
 TEST_F(SceneManagerTest, SceneThatCannotBeReadLeavesTheActiveOne) {
     coretest::LogCapture logs;
     probe(make("Old"), "old");

@@ -27,7 +27,8 @@ the nitro button's HUD behaviour, the phone opening from its phone button, the r
 arrows on its route, the ramp template, and the summoning point in front of the
 character.
 """
-from gameplay import registered
+import sys
+
 from gameplay.build import camera_collision, comp, ink_on, mesh, obj
 
 RIDES = "RidesCanvas"
@@ -56,7 +57,7 @@ PRODUCTS = [
 
 
 def c_if(type_name, enabled=None, **fields):
-    c = registered.comp_if(type_name, **fields)
+    c = comp(type_name, **fields)
     if c is not None and enabled is not None:
         c["enabled"] = enabled
     return c
@@ -321,9 +322,8 @@ def ramp():
 
 
 def phone_template(name, base, car_id, paint):
-    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": paint}}]
-    if registered.has("TruckStatsVehicle"):
-        overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
+    overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": paint}},
+                 {"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}}]
     return {"root": {"template": base, "name": name, "overrides": overrides}}
 
 
@@ -343,13 +343,15 @@ def objects(ctx):
 # ---------------------------------------------------------------- wiring into the HUD
 
 def _find(objects, path):
+    """The object at `path`; one that is not there stops the generator, as the HUD module
+    has moved or renamed what this one wires into."""
     parts = [p for p in path.split("/") if p]
     level = objects
     found = None
     for part in parts:
         found = next((o for o in level if (o.get("name") or o.get("template")) == part), None)
         if found is None:
-            return None
+            sys.exit(f"make_gameplay: vehicles2 wires into {path}, which is not in the scene")
         level = found.get("children", [])
     return found
 
@@ -421,10 +423,12 @@ def _path_of(objects, type_name):
 def finish(ctx, objects):
     canvas = "/GameplayCanvas"
 
-    # The pet list hands over to the pet choice of the dog's module when it is there.
+    # The pet list hands over to the pet choice of the dog's module.
     dog = _path_of(objects, "dogController")
+    if not dog:
+        sys.exit("make_gameplay: the phone's pet list has no pet to hand over to: no dogController in the scene")
     pets = _find(objects, PHONE + "/MainScreen/PetPanel")
-    if dog and pets is not None:
+    if pets is not None:
         pets["children"] = [c for c in pets.get("children", []) if c.get("name") != "Hint"]
         pets["children"][1:1] = [
             button(f"Pet {k}", name, (0.5, 0.5), (0, 80 - 90 * k), (260, 70),
@@ -456,12 +460,18 @@ def finish(ctx, objects):
 
     # The nitro is clicked once per charge and then holds itself: the HUD's button becomes the NOS button.
     nos = _find(objects, canvas + "/RccCanvas/NoseBtn")
-    if nos is not None and registered.has("VehicleHudButton"):
+    if nos is not None:
         for c in nos.get("components", []):
             if c.get("type") == "Button":
                 c.setdefault("fields", {})["onClick"] = [
                     call(canvas + "/RccCanvas/NoseBtn", "VehicleHudButton.ClickNosOneTime")]
-        _add(nos, comp("VehicleHudButton", role="Boost", NosBtn=True, NosButtn=canvas + "/RccCanvas/NoseBtn"))
+        # The boost gauge runs along the button's foot: it empties while a boost runs, and
+        # the button comes back once it is low.
+        nos.setdefault("children", []).append(
+            ui("NosGauge", [rect((0, 0), (1, 0), (0, 5), (-16, 6)), comp("Image", color="#202024")], children=[
+                ui("Fill", [rect((0, 0), (1, 1)), comp("Image", color=GOLD, fillMethod="Horizontal", fillAmount=1.0)])]))
+        _add(nos, comp("VehicleHudButton", role="Boost", NosBtn=True, NosButtn=canvas + "/RccCanvas/NoseBtn",
+                       NosFill=canvas + "/RccCanvas/NoseBtn/NosGauge/Fill"))
 
     # The phone's button opens the phone as well as pausing.
     mobile = _find(objects, canvas + "/Hud/MobileBtn")
@@ -487,7 +497,7 @@ def finish(ctx, objects):
 
     # The parking bays' markings, one row so each shows its own frame of the arrows.
     lot = _find(objects, "/Environment/ParkingLot")
-    if lot is not None and registered.has("ParkingSpot"):
+    if lot is not None:
         frames = [[0.0, round(0.2 * i, 2)] for i in range(len(ctx.parking_spots))]
         marks = [obj(f"Marking {i + 1}", position=[s["position"][0], 0.08, s["position"][2]],
                      rotation=[0, s["yaw"], 0], scale=[3.8, 1, 4.8],
