@@ -44,7 +44,6 @@ import os
 import sys
 
 from gameplay import sounds
-
 from gameplay.build import camera_collision, comp, mesh, obj
 
 # (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
