@@ -190,8 +190,12 @@ void AudioMixer::mixVoice(Playing& p, int frames) {
         p.gainR += stepR;
         const size_t j = size_t(p.cursor);
         const float t = float(p.cursor - double(j));
-        // What the renderer has not reached yet is silence; the place still moves on.
-        if (j < ready) {
+        // What the renderer has not reached yet is silence; the place still moves on,
+        // and the sound fades in from where the renderer catches up with it instead of
+        // jumping in mid-waveform.
+        if (j >= ready) {
+            p.fade = 0.0f;
+        } else {
             const size_t k = j + 1 < ready ? j + 1 : (wraps ? 0 : j);
             float l, r;
             if (stereo) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -87,6 +88,16 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
     m.setVoices({voice(1, clip, 0.01, true)});  // the game's position wrapped too
     EXPECT_EQ(m.voiceCount(), 1u);
 
+    // A piece still being rendered: its first frames arrive after its place has moved
+    // past them, and it fades in from there instead of jumping in at full level.
+    auto rendering = std::make_shared<SoundBuffer>(1, 1000);
+    std::fill(rendering->writable(), rendering->writable() + 1000, 1.0f);
+    AudioMixer late(kRate);
+    late.setVoices({voice(3, rendering, 0.0, false, 1.0f)});
+    for (float s : pull(late, 20)) EXPECT_EQ(s, 0.0f) << "nothing rendered yet";
+    rendering->publish(1000);
+    out = pull(late, 1);
+    EXPECT_LT(out[0], 0.5f) << "caught up at full level, it must not start there";
 
     // A steady tone dropped mid-way: the next samples fall off instead of stopping dead.
     AudioMixer steady(kRate);
