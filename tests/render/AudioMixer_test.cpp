@@ -129,6 +129,27 @@ TEST(AudioMixer, SpeechQueuesRestartsAndTheSumNeverClips) {
     for (float s : pull(m, 4)) EXPECT_NEAR(s, 0.0f, 1e-3f);
 }
 
+TEST(AudioMixer, SpeechDucksTheMusicAndTheMusicComesBackAfterIt) {
+    AudioMixer m(kRate);
+    AudioMixer::Voice music = voice(1, level(100000, 1.0f), 0.0, true);
+    music.bus = AudioBus::Music;
+    AudioMixer::Voice effect = voice(2, level(100000, 1.0f), 0.0, true, 0.25f);
+    m.setVoices({music, effect});
+    AudioMixer::Stems st;
+    auto lastOf = [&](int frames, size_t bus) {
+        std::vector<float> out(size_t(frames) * 2);
+        m.mix(out.data(), frames, &st);
+        return st.bus[bus][size_t(frames) * 2 - 2];
+    };
+    EXPECT_NEAR(lastOf(500, 1), 0.5f, 1e-3f);
+    m.speak(std::vector<float>(600, 0.1f), false);
+    EXPECT_NEAR(lastOf(500, 1), 0.5f * AudioMixer::kDuckedMusic, 0.01f) << "stepped back under the speech";
+    EXPECT_NEAR(st.bus[0][998], 0.25f, 1e-3f) << "the effects are not ducked";
+    EXPECT_NEAR(st.bus[2][998], 0.1f, 1e-3f) << "the speech itself is heard";
+    lastOf(100, 1);  // the rest of the line
+    EXPECT_NEAR(lastOf(4000, 1), 0.5f, 0.01f) << "back once the line is over";
+}
+
 TEST(AudioBridge, SpeechIsResampledToTheMixersRate) {
     const std::vector<int16_t> in{0, 16384, -16384, 32767};
     const auto out = AudioBridge::resample(in, 22050, 44100);

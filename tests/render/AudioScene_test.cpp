@@ -2,7 +2,9 @@
 // the ears, a piece of the game's music, and two engines-worth of tone, one close by on
 // the right and one far off on the left. What the player would hear is checked by
 // measuring the mix.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <numbers>
 #include <vector>
@@ -135,4 +137,33 @@ TEST_F(AudioScene, TheSoundSettingOffSilencesEverythingAndOnBringsItBack) {
     rt.service<AudioListener>().setVolume(1.0f);
     play(0.5f);
     EXPECT_GT(sceneRms(stems[1]), 0.02f) << "the music comes back where it is";
+}
+
+// Each looping piece as the renderer makes it: where it runs back into its start there
+// is neither a hole nor a step that stands out from the waveform around it.
+TEST(MusicLoops, EachLoopingPieceRunsIntoItsStartWithoutAGapOrAClick) {
+    if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    MusicRenderer renderer(kSceneRate);
+    for (const char* piece : {"music/menu.mid", "music/town.mid"}) {
+        const auto buffer = renderer.render(std::filesystem::path(GT_CONTENT_DIR) / piece, 0.0f, true);
+        ASSERT_TRUE(buffer && buffer->complete()) << piece;
+        const float* d = buffer->data();
+        const size_t n = buffer->frames();
+        ASSERT_GT(n, size_t(kSceneRate)) << piece;
+        auto level = [&](size_t from, size_t count) {
+            return sceneRms(std::vector<float>(d + 2 * from, d + 2 * (from + count)));
+        };
+        const float whole = level(0, n);
+        const size_t edge = kSceneRate / 20;
+        EXPECT_GT(level(n - edge, edge), 0.05f * whole) << piece << " fades out before its end";
+        EXPECT_GT(level(0, edge), 0.05f * whole) << piece << " starts from silence";
+        for (size_t ch = 0; ch < 2; ++ch) {
+            auto at = [&](size_t frame) { return d[2 * (frame % n) + ch]; };
+            float around = 0.0f;
+            for (size_t i = n - kSceneRate / 1000; i < n + kSceneRate / 1000; ++i) {
+                if (i != n) around = std::max(around, std::abs(at(i) - at(i - 1)));
+            }
+            EXPECT_LT(std::abs(at(n) - at(n - 1)), 3.0f * around + 1e-3f) << piece << " clicks where it loops";
+        }
+    }
 }

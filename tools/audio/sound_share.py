@@ -91,7 +91,7 @@ def k_weighted_loudness(chans, rate):
 
 def clicks(chans, rate):
     """Times (s) of clicks in any channel, merged when closer than 5 ms. A click is a step
-    from one sample to the next that stands alone: many times larger than every other
+    from one sample to the next that stands alone: several times larger than every other
     step within a millisecond either side. A sound starting or stopping dead, or a seam
     where two pieces of a waveform do not meet, makes one; a drum or a hiss, whose steps
     are large all through, does not."""
@@ -109,7 +109,7 @@ def clicks(chans, rate):
                 continue
             near = 0.0
             for i in range(max(1, at - CLICK_BLOCK), min(n, at + CLICK_BLOCK + 1)):
-                if abs(i - at) > 1:
+                if i != at:
                     near = max(near, abs(x[i] - x[i - 1]))
             if big > CLICK_RATIO * near:
                 found.append(at / rate)
