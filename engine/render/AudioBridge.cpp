@@ -111,15 +111,6 @@ void AudioBridge::update(Runtime& rt) {
         mixer_.setMasterVolume(listener->volume());
         for (AudioBus b : {AudioBus::Effects, AudioBus::Music, AudioBus::Voice}) mixer_.setBusVolume(b, listener->busVolume(b));
     }
-    // Music takes a moment to render: start on every piece as soon as it is known, in
-    // the order the content lists them, so a track is ready before it is switched to.
-    if (library && library->clips().size() != prefetched_) {
-        prefetched_ = library->clips().size();
-        for (const AudioClip& c : library->clips()) {
-            if (c.kind == AudioClip::Kind::Music) renderer_.make(c, *library);
-        }
-    }
-
     for (Track& t : tracks_) t.seen = false;
     std::vector<AudioMixer::Voice> voices;
     AudioSourceList* sources = rt.findService<AudioSourceList>();
@@ -152,6 +143,16 @@ void AudioBridge::update(Runtime& rt) {
     }
     std::erase_if(tracks_, [](const Track& t) { return !t.seen; });
     mixer_.setVoices(voices);
+
+    // Music takes a moment to render, one piece after another: what plays now was asked
+    // for first, above; then every other piece as soon as it is known, in the order the
+    // content lists them, so a track is ready before it is switched to.
+    if (library && library->clips().size() != prefetched_) {
+        prefetched_ = library->clips().size();
+        for (const AudioClip& c : library->clips()) {
+            if (c.kind == AudioClip::Kind::Music) renderer_.make(c, *library);
+        }
+    }
 
     if (Narrator* narrator = rt.findService<Narrator>()) {
         Narrator::Pending pending = narrator->takePending();
