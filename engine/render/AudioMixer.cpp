@@ -36,7 +36,8 @@ float glide(double seconds, int rate) { return float(1.0 - std::exp(-1.0 / (seco
 struct AudioMixer::Playing {
     Voice voice;
     std::unique_ptr<LiveSound> live;
-    double cursor = 0.0;  // frames into the buffer
+    double cursor = 0.0;    // frames into the buffer
+    double reported = 0.0;  // seconds: where the game last said the clip was
     float fade = 0.0f;
     float fadeIn = 1.0f;   // per sample
     float fadeOut = 1.0f;  // per sample
@@ -53,6 +54,7 @@ void AudioMixer::startVoice(const Voice& v, double target) {
     auto p = std::make_unique<Playing>();
     p->voice = v;
     p->cursor = target * double(rate_);
+    p->reported = target;
     const bool music = v.bus == AudioBus::Music;
     p->fadeIn = float(1.0 / ((music ? kMusicFadeInSeconds : kFadeInSeconds) * double(rate_)));
     p->fadeOut = float(1.0 / ((music ? kMusicFadeOutSeconds : kFadeOutSeconds) * double(rate_)));
@@ -80,14 +82,18 @@ void AudioMixer::setVoices(const std::vector<Voice>& voices) {
         }
         Playing& p = **it;
         if (v.samples) {
-            double drift = std::abs(p.cursor / double(rate_) - target);
-            if (v.loop) drift = std::min(drift, length - drift);
-            if (p.voice.samples != v.samples || drift > kResyncSeconds) {
+            // The game's clock may run slower than the sound card's (long frames, a
+            // fixed frame time): the sound plays on at its own pace. Only a jump in the
+            // game's own report says the clip was started again or moved.
+            double step = target - p.reported;
+            if (v.loop && length > 0.0) step = std::fmod(step + length, length);
+            if (p.voice.samples != v.samples || step < 0.0 || step > kLongestReportStep) {
                 // Started again: the old sound fades out under the new one.
                 p.ending = true;
                 startVoice(v, target);
                 continue;
             }
+            p.reported = target;
         }
         p.voice.volume = v.volume;
         p.voice.pitch = v.pitch;

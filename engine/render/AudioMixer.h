@@ -21,9 +21,11 @@ namespace engine {
 //
 // Every voice belongs to a bus (effects, music, voices), each with its own volume
 // under the master volume; while anything speaks the music steps back (ducking). A
-// voice keeps its place between frames, so frame-time jitter never restarts a sound;
-// it starts again only when the game's idea of where the clip is drifts far from it
-// (the clip was started again), and then the old sound fades out under the new one.
+// voice keeps its place between frames and plays at the sound card's pace, so neither
+// frame-time jitter nor a game clock that runs slow restarts a sound; it starts again
+// only when the game's own report of where the clip is jumps (back, or further ahead
+// than one frame moves it: the clip was started again or moved), and then the old
+// sound fades out under the new one.
 // Nothing clicks: voices fade in and out over a few milliseconds (music over half a
 // second, so switching tracks crossfades), volume and pan glide from one frame's value
 // to the next, and a limiter keeps the sum inside -1..1 instead of clipping it.
@@ -50,7 +52,8 @@ public:
         std::array<std::vector<float>, 3> bus;  // effects, music, voice
     };
 
-    static constexpr double kResyncSeconds = 0.15;
+    // Seconds the game's report of a clip's place may move on from one frame to the next.
+    static constexpr double kLongestReportStep = 1.0;
     static constexpr float kDuckedMusic = 0.4f;  // the music's share while someone speaks
 
     explicit AudioMixer(int sampleRate);

@@ -63,6 +63,16 @@ TEST(AudioMixer, PlaysFromWhereTheGameSaysAndKeepsItsPlaceBetweenFrames) {
     out = pull(m, 30);
     EXPECT_GT(out[0], 0.0f);
     EXPECT_NEAR(out[2 * 29], 0.5f * 0.029f, 1e-4f);
+
+    // The game's clock runs at half the sound card's pace (long frames): the sound plays
+    // on at its own pace instead of jumping back to where the game says it is.
+    AudioMixer slow(kRate);
+    std::vector<float> last;
+    for (int frame = 0; frame < 40; ++frame) {
+        slow.setVoices({voice(2, clip, 0.005 * frame)});
+        last = pull(slow, 10);
+    }
+    EXPECT_NEAR(last[2 * 9], 0.5f * 0.399f, 1e-4f);
 }
 
 TEST(AudioMixer, AFinishedSoundStaysFinishedWhileTheGameStillListsIt) {
