@@ -18,6 +18,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioMixer.h"
+#include "engine/render/audio/ClipRenderer.h"
 #include "engine/render/audio/MusicRenderer.h"
 #include "engine/scene3d/Camera.h"
 
@@ -165,5 +166,39 @@ TEST(MusicLoops, EachLoopingPieceRunsIntoItsStartWithoutAGapOrAClick) {
             }
             EXPECT_LT(std::abs(at(n) - at(n - 1)), 3.0f * around + 1e-3f) << piece << " clicks where it loops";
         }
+    }
+}
+
+TEST_F(AudioScene, AStingEndsInSilenceAndComesIntoAMixWithoutAStep) {
+    if (!MusicRenderer::soundFont()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    auto& library = rt.service<AudioClipLibrary>();
+    AudioClip sting;
+    sting.name = "sting";
+    sting.kind = AudioClip::Kind::Music;
+    sting.score = "music/sting_won.mid";
+    sting.release = 1.5f;
+    library.add(sting);
+    AudioClip mix;
+    mix.name = "mix";
+    mix.kind = AudioClip::Kind::Mix;
+    mix.layers = {AudioClip::Layer{"sting", 0.1f, 1.0f}};
+    library.add(mix);
+
+    ClipRenderer renderer(kSceneRate, true);
+    const auto alone = renderer.make(*library.find("sting"), library).samples;
+    ASSERT_TRUE(alone && alone->complete());
+    const size_t n = alone->frames();
+    EXPECT_EQ(alone->data()[2 * n - 2], 0.0f) << "the sting dies away to silence at its end";
+    EXPECT_EQ(alone->data()[2 * n - 1], 0.0f);
+    ASSERT_GT(std::abs(alone->data()[0]) + std::abs(alone->data()[1]), 0.0f) << "its first note sounds at once";
+
+    const auto mixed = renderer.make(*library.find("mix"), library).samples;
+    ASSERT_TRUE(mixed && mixed->complete());
+    const size_t entry = size_t(0.1f * float(kSceneRate));
+    for (size_t ch = 0; ch < 2; ++ch) {
+        const float* d = mixed->data();
+        const int c = mixed->channels();
+        EXPECT_LT(std::abs(d[entry * size_t(c) + ch % size_t(c)] - d[(entry - 1) * size_t(c) + ch % size_t(c)]), 0.005f)
+            << "the layer comes in without a step";
     }
 }

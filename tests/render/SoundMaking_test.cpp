@@ -33,6 +33,23 @@ float madeRms(const std::vector<float>& s) {
     return float(std::sqrt(sum / double(std::max<size_t>(1, s.size()))));
 }
 
+// The first step from one sample to the next that stands alone, several times larger
+// than every other step within a millisecond either side (a click): its place as a
+// positive number, or -1 when there is none.
+float loneStep(const std::vector<float>& s) {
+    const size_t around = kMakeRate / 1000;
+    for (size_t i = 1; i < s.size(); ++i) {
+        const float step = std::abs(s[i] - s[i - 1]);
+        if (step < 0.05f) continue;
+        float others = 0.0f;
+        for (size_t k = std::max<size_t>(1, i - std::min(i, around)); k < std::min(s.size(), i + around + 1); ++k) {
+            if (k != i) others = std::max(others, std::abs(s[k] - s[k - 1]));
+        }
+        if (step > 3.0f * others) return float(i);
+    }
+    return -1.0f;
+}
+
 AudioClip madeClip(AudioClip::Kind kind, const char* effect, float length, float frequency = 440.0f, int variant = 0) {
     AudioClip c;
     c.name = effect;
@@ -63,6 +80,7 @@ TEST(EffectSynth, EveryRecipeSoundsForItsLengthWithinFullScaleAndTheSameEachTime
         EXPECT_GT(peak, 0.2f) << recipe << " is heard";
         EXPECT_LE(peak, 1.0f) << recipe;
         EXPECT_LT(std::abs(s.front()) + std::abs(s.back()), 1e-3f) << recipe << " starts and ends without a click";
+        EXPECT_LT(loneStep(s), 0.0f) << recipe << " clicks inside, at sample " << loneStep(s);
         EXPECT_EQ(s, EffectSynth::make(c, kMakeRate)) << recipe;
     }
     AudioClip other = madeClip(AudioClip::Kind::Synth, "crash", 0.5f);

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr int kDeepestMix = 4;  // a mix of mixes of mixes…; deeper is a loop in the content
+constexpr double kLayerEdgeSeconds = 0.003;
 
 // Content may replace a clip under the same name; the key covers what shapes it.
 std::string keyOf(const AudioClip& c) {
@@ -105,12 +106,19 @@ ClipRenderer::Made ClipRenderer::makeMix(const AudioClip& clip, const AudioClipL
     }
     const size_t frames = size_t(std::max(0.0f, clip.length) * float(rate_));
     std::vector<float> out(frames * size_t(channels), 0.0f);
+    // Each layer comes in and goes out over a couple of milliseconds: a piece of music
+    // starts on its first note at full level, and a layer cut off by the mix's end
+    // would stop dead. Either would click inside the mix.
+    const size_t edge = size_t(kLayerEdgeSeconds * double(rate_));
     for (const Part& p : parts) {
         const SoundBuffer& b = *p.samples;
-        for (size_t i = 0; i < b.frames() && p.offset + i < frames; ++i) {
+        const size_t n = std::min(b.frames(), frames > p.offset ? frames - p.offset : 0);
+        for (size_t i = 0; i < n; ++i) {
+            const size_t fromEdge = std::min(i + 1, n - i);
+            const float ramp = fromEdge < edge ? float(fromEdge) / float(edge) : 1.0f;
             for (int c = 0; c < channels; ++c) {
                 const float v = b.data()[i * size_t(b.channels()) + size_t(std::min(c, b.channels() - 1))];
-                out[(p.offset + i) * size_t(channels) + size_t(c)] += v * p.volume;
+                out[(p.offset + i) * size_t(channels) + size_t(c)] += v * p.volume * ramp;
             }
         }
     }

@@ -18,6 +18,7 @@ namespace {
 constexpr double kLoopPreroll = 4.0;     // seconds of a loop's end rendered before its start
 constexpr double kPublishSeconds = 0.25;  // how much is rendered before the mixer may play it
 constexpr int kBlock = 256;               // frames rendered between checks for new events
+constexpr double kEndFadeSeconds = 0.05;  // a piece with a release fades over its last moment
 // The synthesiser's output level: the SoundFont's loudest passages of our pieces peak
 // near full scale with it, before the music source's own volume.
 constexpr double kGain = 1.0;
@@ -221,13 +222,24 @@ void MusicRenderer::renderJob(Synth& synth, Job& job) {
             }
         }
     };
+    // A piece that ends (a sting) dies away over its release; whatever still sounds at
+    // the very end is faded out, so its last sample is silence and it stops without a click.
+    const size_t fade = job.release > 0.0 ? std::min(total, size_t(kEndFadeSeconds * double(rate_))) : 0;
     for (const auto& e : events) {
         if (e.time >= length) break;
         if (stopping_) return;
-        renderTo(std::min(total, size_t(std::llround(e.time * double(rate_)))));
+        renderTo(std::min(total - fade, size_t(std::llround(e.time * double(rate_)))));
         synth.send(e);
     }
-    renderTo(total);
+    renderTo(total - fade);
+    if (fade > 0) {
+        synth.write(out + 2 * at, int(fade));
+        for (size_t i = 0; i < fade; ++i) {
+            const float g = float(fade - 1 - i) / float(fade);
+            out[2 * (at + i)] *= g;
+            out[2 * (at + i) + 1] *= g;
+        }
+    }
     buffer.publish(total);
 }
 
