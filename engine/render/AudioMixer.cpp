@@ -119,15 +119,21 @@ void AudioMixer::speak(const std::vector<float>& samples, bool restart) {
     speech_.insert(speech_.end(), samples.begin(), samples.end());
 }
 
+bool AudioMixer::silent() const { return playing_.empty() && speech_.empty() && speechTail_.empty(); }
+
 void AudioMixer::setMasterVolume(float volume) {
     std::lock_guard<std::mutex> lock(mutex_);
     masterTarget_ = clamp01(volume);
+    // Nothing sounds yet, so nothing can click: a game that starts with its sound off
+    // must not let the first moment of its music through while the volume glides down.
+    if (silent()) masterGain_ = masterTarget_;
 }
 
 void AudioMixer::setBusVolume(AudioBus bus, float volume) {
     if (bus == AudioBus::Auto) return;
     std::lock_guard<std::mutex> lock(mutex_);
     busTarget_[busIndex(bus)] = clamp01(volume);
+    if (silent()) busGain_[busIndex(bus)] = busTarget_[busIndex(bus)];
 }
 
 void AudioMixer::setMuted(bool muted) {

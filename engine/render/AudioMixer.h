@@ -77,6 +77,7 @@ public:
 private:
     struct Playing;
 
+    bool silent() const;  // nothing playing nor queued; the lock is held
     void startVoice(const Voice& v, double target);
     void mixVoice(Playing& p, int frames);
     void mixSpeech(int frames);

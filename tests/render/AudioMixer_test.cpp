@@ -137,6 +137,12 @@ TEST(AudioMixer, SpeechQueuesRestartsAndTheSumNeverClips) {
     m.setMuted(true);
     pull(m, 100);
     for (float s : pull(m, 4)) EXPECT_NEAR(s, 0.0f, 1e-3f);
+
+    // A game that starts with its sound off: not even its first samples are heard.
+    AudioMixer off(kRate);
+    off.setMasterVolume(0.0f);
+    off.setVoices({voice(1, loud, 0.0, false, 1.0f)});
+    for (float s : pull(off, 20)) EXPECT_EQ(s, 0.0f);
 }
 
 TEST(AudioMixer, SpeechDucksTheMusicAndTheMusicComesBackAfterIt) {
