@@ -202,23 +202,23 @@ void AudioMixer::mixVoice(Playing& p, int frames) {
         p.gainR += stepR;
         const size_t j = size_t(p.cursor);
         const float t = float(p.cursor - double(j));
-        // What the renderer has not reached yet is silence; the place still moves on,
-        // and the sound fades in from where the renderer catches up with it instead of
-        // jumping in mid-waveform.
+        // What the renderer has not reached yet is waited for, in silence: a piece
+        // starts from its beginning once the renderer is there (and a stall of the
+        // renderer holds the piece, leaving no hole in it), fading in again.
         if (j >= ready) {
             p.fade = 0.0f;
-        } else {
-            const size_t k = j + 1 < ready ? j + 1 : (wraps ? 0 : j);
-            float l, r;
-            if (stereo) {
-                l = data[2 * j] + (data[2 * k] - data[2 * j]) * t;
-                r = data[2 * j + 1] + (data[2 * k + 1] - data[2 * j + 1]) * t;
-            } else {
-                l = r = data[j] + (data[k] - data[j]) * t;
-            }
-            bus[2 * i] += l * p.fade * p.gainL;
-            bus[2 * i + 1] += r * p.fade * p.gainR;
+            continue;
         }
+        const size_t k = j + 1 < ready ? j + 1 : (wraps ? 0 : j);
+        float l, r;
+        if (stereo) {
+            l = data[2 * j] + (data[2 * k] - data[2 * j]) * t;
+            r = data[2 * j + 1] + (data[2 * k + 1] - data[2 * j + 1]) * t;
+        } else {
+            l = r = data[j] + (data[k] - data[j]) * t;
+        }
+        bus[2 * i] += l * p.fade * p.gainL;
+        bus[2 * i + 1] += r * p.fade * p.gainR;
         p.cursor += step;
     }
     p.gainL = targetL;

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -98,16 +97,17 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
     m.setVoices({voice(1, clip, 0.01, true)});  // the game's position wrapped too
     EXPECT_EQ(m.voiceCount(), 1u);
 
-    // A piece still being rendered: its first frames arrive after its place has moved
-    // past them, and it fades in from there instead of jumping in at full level.
+    // A piece still being rendered is waited for: it starts from its first frame once
+    // that is there, fading in rather than jumping in at full level.
     auto rendering = std::make_shared<SoundBuffer>(1, 1000);
-    std::fill(rendering->writable(), rendering->writable() + 1000, 1.0f);
+    for (size_t i = 0; i < 1000; ++i) rendering->writable()[i] = i < 10 ? 0.5f : 1.0f;
     AudioMixer late(kRate);
     late.setVoices({voice(3, rendering, 0.0, false, 1.0f)});
     for (float s : pull(late, 20)) EXPECT_EQ(s, 0.0f) << "nothing rendered yet";
     rendering->publish(1000);
-    out = pull(late, 1);
-    EXPECT_LT(out[0], 0.5f) << "caught up at full level, it must not start there";
+    out = pull(late, 4);
+    EXPECT_LT(out[0], 0.25f) << "it must not start at full level";
+    EXPECT_FLOAT_EQ(out[2 * 3], 0.5f) << "faded in, from its first frames, not from where the game's place has got to";
 
     // A steady tone dropped mid-way: the next samples fall off instead of stopping dead.
     AudioMixer steady(kRate);
