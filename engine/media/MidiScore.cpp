@@ -17,9 +17,9 @@ struct Timed {
     MidiScore::Event event;
 };
 
-class Reader {
+class MidiReader {
 public:
-    Reader(const std::vector<uint8_t>& b, size_t begin, size_t end) : b_(b), at_(begin), end_(end) {}
+    MidiReader(const std::vector<uint8_t>& b, size_t begin, size_t end) : b_(b), at_(begin), end_(end) {}
     bool done() const { return at_ >= end_; }
     bool has(size_t n) const { return end_ - at_ >= n; }
     uint8_t byte() { return at_ < end_ ? b_[at_++] : 0; }
@@ -59,7 +59,7 @@ bool fail(std::string* error, std::string why) {
 }
 
 // One track chunk's events, appended to `out`; its end tick raises `end`.
-bool readTrack(Reader r, std::vector<Timed>& out, uint64_t& end, std::string* error) {
+bool readTrack(MidiReader r, std::vector<Timed>& out, uint64_t& end, std::string* error) {
     uint64_t tick = 0;
     uint8_t running = 0;
     while (!r.done()) {
@@ -114,7 +114,7 @@ bool readTrack(Reader r, std::vector<Timed>& out, uint64_t& end, std::string* er
 }  // namespace
 
 std::optional<MidiScore> MidiScore::parse(const std::vector<uint8_t>& bytes, std::string* error) {
-    Reader head(bytes, 0, bytes.size());
+    MidiReader head(bytes, 0, bytes.size());
     if (!head.has(14) || head.be(4) != 0x4D546864u) {  // "MThd"
         fail(error, "not a MIDI file");
         return std::nullopt;
@@ -131,7 +131,7 @@ std::optional<MidiScore> MidiScore::parse(const std::vector<uint8_t>& bytes, std
     std::vector<Timed> timed;
     uint64_t endTick = 0;
     for (uint32_t i = 0; i < tracks; ++i) {
-        Reader chunk(bytes, at, bytes.size());
+        MidiReader chunk(bytes, at, bytes.size());
         if (!chunk.has(8)) break;
         const uint32_t id = chunk.be(4);
         const uint32_t len = chunk.be(4);
@@ -140,7 +140,7 @@ std::optional<MidiScore> MidiScore::parse(const std::vector<uint8_t>& bytes, std
             fail(error, "a track runs past the end of the file");
             return std::nullopt;
         }
-        if (id == 0x4D54726Bu && !readTrack(Reader(bytes, begin, begin + len), timed, endTick, error)) {  // "MTrk"
+        if (id == 0x4D54726Bu && !readTrack(MidiReader(bytes, begin, begin + len), timed, endTick, error)) {  // "MTrk"
             return std::nullopt;
         }
         at = begin + len;
