@@ -92,7 +92,9 @@ gt_runtime_depends() {
 gt_check_runtime_libraries() {
   local binary="$1" lib file pkg bad=0
   for lib in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    file="$(ldconfig -p | awk -v l="$lib" '$1 == l { print $NF; exit }')"
+    # awk reads to the end: leaving early would stop ldconfig with a broken pipe, which
+    # pipefail turns into a silent exit now and then.
+    file="$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')"
     if [ -z "$file" ]; then
       echo "deps: $binary links $lib, which this machine cannot find" >&2
       bad=1
