@@ -72,6 +72,19 @@ std::optional<std::filesystem::path> JsonContentLoader::locate(const char* folde
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> JsonContentLoader::findFile(const std::string& relative) const {
+    const std::filesystem::path rel(relative);
+    if (relative.empty() || rel.is_absolute()) return std::nullopt;
+    for (const auto& part : rel) {
+        if (part == "..") return std::nullopt;
+    }
+    for (const auto& root : roots_) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(root / rel, ec)) return root / rel;
+    }
+    return std::nullopt;
+}
+
 bool JsonContentLoader::hasScene(const std::string& name) const { return locate("scenes", name).has_value(); }
 
 std::shared_ptr<const PreparedScene> JsonContentLoader::prepareScene(const std::string& name) {

@@ -37,6 +37,8 @@ public:
     GameObject* instantiateTemplateAt(const std::string& name, GameObject* parent, const glm::vec3& position,
                                       const glm::quat& rotation);
     GameObject* clone(const GameObject& original, GameObject* parent) override;
+    // Paths that climb out of the content folders are refused.
+    std::optional<std::filesystem::path> findFile(const std::string& relative) const override;
 
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
