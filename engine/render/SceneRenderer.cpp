@@ -62,9 +62,8 @@ SceneRenderer::SceneRenderer() {
     glBindVertexArray(0);
 
     glGenTextures(1, &shadowTexture_);
+    allocateShadowMap();
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowResolution, kShadowResolution, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -79,6 +78,21 @@ SceneRenderer::SceneRenderer() {
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("the shadow map framebuffer is incomplete");
+}
+
+void SceneRenderer::allocateShadowMap() {
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowResolution_, shadowResolution_, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::setShadowResolution(int texels) {
+    texels = std::clamp(texels, 16, 8192);
+    if (texels == shadowResolution_) return;
+    shadowResolution_ = texels;
+    allocateShadowMap();
+    shadowsReady_ = false;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -119,7 +133,7 @@ void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const Scen
                                   const glm::vec3& focus, float size) {
     shadowsReady_ = false;
     if (lighting.shadows == Light::Shadows::None || glm::length(lighting.sunColor) <= 0.0f) return;
-    lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, kShadowResolution);
+    lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, shadowResolution_);
     const ViewFrustum frustum(lightViewProj_);
     order_.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
@@ -135,7 +149,7 @@ void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const Scen
     GLint previousFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowResolution, kShadowResolution);
+    glViewport(0, 0, shadowResolution_, shadowResolution_);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -170,7 +184,7 @@ void SceneRenderer::setLitUniforms(const ViewSetup& view, const SceneLighting& l
     const bool shadows = shadowsReady_ && l.shadows != Light::Shadows::None;
     lit_->set("uShadowMode", shadows ? (l.shadows == Light::Shadows::Soft ? 2 : 1) : 0);
     lit_->set("uShadowStrength", l.shadowStrength);
-    lit_->set("uShadowTexel", 1.0f / float(kShadowResolution));
+    lit_->set("uShadowTexel", 1.0f / float(shadowResolution_));
     lit_->set("uShadowMap", kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);

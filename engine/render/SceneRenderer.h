@@ -28,13 +28,14 @@ public:
         int instances = 0;
     };
 
-    static constexpr int kShadowResolution = 2048;
-
     SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    // The shadow map's texels along a side (2048 until told otherwise).
+    void setShadowResolution(int texels);
+    int shadowResolution() const { return shadowResolution_; }
     // Renders the sun's shadow map around `focus`, covering `size` metres. Without
     // shadows in `lighting` the map is left alone and passes ignore it.
     void renderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, const glm::vec3& focus,
@@ -50,6 +51,7 @@ private:
     void drawSky(const ViewSetup& view, const SceneLighting& lighting);
     void drawLines(const ViewSetup& view, const std::vector<LineStrip>& lines);
     void setLitUniforms(const ViewSetup& view, const SceneLighting& lighting);
+    void allocateShadowMap();
 
     std::array<std::unique_ptr<GpuMesh>, 6> meshes_;
     std::unique_ptr<ShaderProgram> lit_, depth_, line_, sky_;
@@ -57,6 +59,7 @@ private:
     unsigned lineVao_ = 0, lineVbo_ = 0, skyVao_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     glm::mat4 lightViewProj_{1.0f};
+    int shadowResolution_ = 2048;
     bool shadowsReady_ = false;
     std::vector<InstanceData> instances_;
     std::vector<uint32_t> order_;
