@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/DetailPicker.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneShaders.h"
@@ -38,12 +39,13 @@ void fill(InstanceData& d, const DrawItem& it) {
     std::memcpy(d.normal, glm::value_ptr(n), sizeof d.normal);
 }
 
-int batchKey(const DrawItem& it) { return static_cast<int>(it.mesh) * 2 + (it.mirrored ? 1 : 0); }
-
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    for (int k = 0; k < 6; ++k) meshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k)));
+    for (int k = 0; k < 6; ++k) {
+        meshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k)));
+        coarseMeshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k), ShapeDetail::Coarse));
+    }
     lit_ = std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment);
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
     line_ = std::make_unique<ShaderProgram>("line", shaders::kLineVertex, shaders::kLineFragment);
@@ -104,11 +106,18 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<uint32_t>& order, bool keepOrder) {
+int SceneRenderer::batchKey(const DrawItem& it, const DetailPicker& detail) const {
+    const int coarse = detail.pick(it) == ShapeDetail::Coarse ? 1 : 0;
+    return (static_cast<int>(it.mesh) * 2 + (it.mirrored ? 1 : 0)) * 2 + coarse;
+}
+
+void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<uint32_t>& order, bool keepOrder,
+                                const DetailPicker& detail) {
     if (order.empty()) return;
+    if (keys_.size() < items.size()) keys_.resize(items.size());
+    for (uint32_t i : order) keys_[i] = batchKey(items[i], detail);
     if (!keepOrder) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return batchKey(items[a]) < batchKey(items[b]); });
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys_[a] < keys_[b]; });
     }
     instances_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) fill(instances_[i], items[order[i]]);
@@ -118,10 +127,12 @@ void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<
     size_t start = 0;
     while (start < order.size()) {
         const DrawItem& first = items[order[start]];
+        const int key = keys_[order[start]];
         size_t end = start + 1;
-        while (end < order.size() && batchKey(items[order[end]]) == batchKey(first)) ++end;
+        while (end < order.size() && keys_[order[end]] == key) ++end;
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
-        meshes_[size_t(first.mesh)]->drawInstanced(instanceBuffer_, start, end - start);
+        const auto& meshes = (key & 1) ? coarseMeshes_ : meshes_;
+        meshes[size_t(first.mesh)]->drawInstanced(instanceBuffer_, start, end - start);
         stats_.drawCalls += 1;
         stats_.instances += int(end - start);
         start = end;
@@ -130,7 +141,7 @@ void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<
 }
 
 void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting,
-                                  const glm::vec3& focus, float size) {
+                                  const glm::vec3& focus, float size, float coarseBelow) {
     shadowsReady_ = false;
     if (lighting.shadows == Light::Shadows::None || glm::length(lighting.sunColor) <= 0.0f) return;
     lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, shadowResolution_);
@@ -144,8 +155,7 @@ void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const Scen
         if (!frustum.intersectsSphere(it.center, it.radius)) continue;
         order_.push_back(i);
     }
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](uint32_t a, uint32_t b) { return batchKey(items[a]) < batchKey(items[b]); });
+    const DetailPicker detail = DetailPicker::forMap(float(shadowResolution_) / std::max(size, 1.0f), coarseBelow);
     GLint previousFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -161,7 +171,7 @@ void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const Scen
     glPolygonOffset(1.5f, 2.0f);
     depth_->use();
     depth_->set("uViewProj", lightViewProj_);
-    drawBatches(items, order_, true);
+    drawBatches(items, order_, false, detail);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFbo));
     shadowsReady_ = true;
@@ -258,7 +268,8 @@ void SceneRenderer::drawView(const ViewSetup& view, const SceneLighting& lightin
         return glm::length(items[a].center - view.eye) - items[a].radius <
                glm::length(items[b].center - view.eye) - items[b].radius;
     });
-    drawBatches(items, order_, false);
+    const DetailPicker detail = DetailPicker::forView(view);
+    drawBatches(items, order_, false, detail);
     // The sky last, at the far plane: only the pixels nothing covers are shaded.
     if (view.clear == CF::Skybox) drawSky(view, lighting);
 
@@ -283,7 +294,7 @@ void SceneRenderer::drawView(const ViewSetup& view, const SceneLighting& lightin
         std::vector<uint32_t> one(1);
         for (uint32_t i : transparent) {
             one[0] = i;
-            drawBatches(items, one, true);
+            drawBatches(items, one, true, detail);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -111,7 +111,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         glm::vec3 ahead = live->transform().forward();
         ahead.y = 0.0f;
         const glm::vec3 focus = eye + (glm::length(ahead) > 0.01f ? glm::normalize(ahead) * size * 0.3f : glm::vec3(0.0f));
-        scene_.renderShadows(items_, worldLighting, focus, size);
+        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShapesBelow);
     }
 
     const glm::ivec2 wanted = quality.pictureSize(drawable);
@@ -129,6 +129,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         v.eye = c->transform().position();
         v.clear = c->clearFlags;
         v.background = c->backgroundColor;
+        v.coarseShapesBelow = quality.coarseShapesBelow;
         visibleItems(items_, CameraVisibility::of(*c, aspect), visible_);
         selectLines(lines_, uint32_t(c->cullingMask), cameraLines_);
         scene_.drawView(v, worldLighting, items_, visible_, cameraLines_);
@@ -159,6 +160,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
     flat.shadows = Light::Shadows::None;
     flat.sunDirection = glm::vec3(0.0f, -1.0f, 0.0f);
     selectLines(lines_, vis.cullingMask, cameraLines_);
+    view->view.coarseShapesBelow = quality.coarseShapesBelow;
     scene_.drawView(view->view, flat, items_, visible_, cameraLines_);
     return Minimap{*view, mm};
 }
