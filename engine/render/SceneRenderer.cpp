@@ -164,9 +164,12 @@ void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const Scen
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast, so thin parts and planes throw shadows too; the offset keeps
-    // lit surfaces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    // Only the faces towards the sun are drawn: every caster is a closed shape, so each
+    // face away from it lies behind one towards it and never wins the depth test, and
+    // skipping those halves the map's filling. The offset keeps lit surfaces from
+    // shadowing themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_->use();
