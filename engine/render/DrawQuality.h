@@ -19,9 +19,11 @@ struct DrawQuality {
     Light::Shadows shadows = Light::Shadows::Soft;  // at most: a light that asks for less gets less
     int shadowResolution = 2048;     // texels along the map's side
     bool smoothEdges = false;        // only where the picture is drawn at full scale
-    // Round shapes whose section spans fewer pixels (or shadow texels) of radius are
-    // cut coarser: below 8 the two forms differ by under half a pixel.
+    // Round shapes whose section spans fewer pixels of radius in the picture, or texels
+    // in the shadow map, are cut coarser: below 8 the two forms differ by under half a
+    // pixel. A low sun stretches a texel over several pixels of ground.
     float coarseShapesBelow = 8.0f;
+    float coarseShadowsBelow = 4.0f;
 
     // The entry for `level` (clamped into the stock table), edges smoothed from the
     // settings' own threshold up.

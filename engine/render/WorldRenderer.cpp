@@ -111,7 +111,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         glm::vec3 ahead = live->transform().forward();
         ahead.y = 0.0f;
         const glm::vec3 focus = eye + (glm::length(ahead) > 0.01f ? glm::normalize(ahead) * size * 0.3f : glm::vec3(0.0f));
-        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShapesBelow);
+        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShadowsBelow);
     }
 
     const glm::ivec2 wanted = quality.pictureSize(drawable);
