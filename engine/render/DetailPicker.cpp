@@ -15,14 +15,16 @@ DetailPicker DetailPicker::forView(const ViewSetup& view) {
     p.perspective = view.projection[3][3] == 0.0f;
     p.pixelsPerMetre = view.projection[1][1] * float(view.height) * 0.5f;
     p.coarseBelow = view.coarseShapesBelow;
+    p.hideBelow = view.hideShapesBelow;
     return p;
 }
 
-DetailPicker DetailPicker::forMap(float texelsPerMetre, float coarseBelow) {
+DetailPicker DetailPicker::forMap(float texelsPerMetre, float coarseBelow, float hideBelow) {
     DetailPicker p;
     p.perspective = false;
     p.pixelsPerMetre = texelsPerMetre;
     p.coarseBelow = coarseBelow;
+    p.hideBelow = hideBelow;
     return p;
 }
 
@@ -36,6 +38,13 @@ ShapeDetail DetailPicker::pick(const DrawItem& item) const {
     float pixels = 0.5f * section * pixelsPerMetre;
     if (perspective) pixels /= std::max(glm::length(item.center - eye), 0.01f);
     return pixels < coarseBelow ? ShapeDetail::Coarse : ShapeDetail::Fine;
+}
+
+bool DetailPicker::hides(const DrawItem& item) const {
+    if (hideBelow <= 0.0f) return false;
+    float pixels = item.radius * pixelsPerMetre;
+    if (perspective) pixels /= std::max(glm::length(item.center - eye), 0.01f);
+    return pixels < hideBelow;
 }
 
 }  // namespace engine

@@ -18,10 +18,14 @@ struct DetailPicker {
     float pixelsPerMetre = 0.0f;  // at a metre's distance, or anywhere in a parallel projection
     bool perspective = true;
     float coarseBelow = 0.0f;  // pixels of radius; 0 keeps every shape fine
+    float hideBelow = 0.0f;    // pixels of bounding radius; 0 draws everything
 
     static DetailPicker forView(const ViewSetup& view);
-    static DetailPicker forMap(float texelsPerMetre, float coarseBelow);
+    static DetailPicker forMap(float texelsPerMetre, float coarseBelow, float hideBelow);
     ShapeDetail pick(const DrawItem& item) const;
+    // Whether the whole item is smaller than a pixel or so there: it would only add a
+    // dot here and there that comes and goes as it moves, and costs a shape's points.
+    bool hides(const DrawItem& item) const;
 };
 
 }  // namespace engine

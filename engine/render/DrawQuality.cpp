@@ -15,12 +15,12 @@ using S = Light::Shadows;
 // Half the resolution is a quarter of the pixels to shade; it is stretched back up with
 // hard edges, each picture pixel a block of window pixels.
 constexpr std::array<DrawQuality, 6> kLevels{{
-    {0.5f, S::None, 1024, false, 32.0f, 32.0f},
-    {0.5f, S::Hard, 1024, false, 32.0f, 32.0f},
-    {0.75f, S::Hard, 1024, false, 24.0f, 24.0f},
-    {0.75f, S::Hard, 1024, false, 24.0f, 24.0f},
-    {1.0f, S::Soft, 2048, false, 8.0f, 4.0f},
-    {1.0f, S::Soft, 2048, false, 8.0f, 4.0f},
+    {0.5f, S::None, 1024, false, 32.0f, 32.0f, 1.0f},
+    {0.5f, S::Hard, 1024, false, 32.0f, 32.0f, 1.0f},
+    {0.75f, S::Hard, 1024, false, 24.0f, 24.0f, 1.0f},
+    {0.75f, S::Hard, 1024, false, 24.0f, 24.0f, 1.0f},
+    {1.0f, S::Soft, 2048, false, 8.0f, 4.0f, 0.5f},
+    {1.0f, S::Soft, 2048, false, 8.0f, 4.0f, 0.5f},
 }};
 
 }  // namespace

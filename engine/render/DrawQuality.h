@@ -24,6 +24,8 @@ struct DrawQuality {
     // pixel. A low sun stretches a texel over several pixels of ground.
     float coarseShapesBelow = 8.0f;
     float coarseShadowsBelow = 4.0f;
+    // Items whose bounds span fewer pixels (texels) of radius than this are left out.
+    float hideShapesBelow = 0.5f;
 
     // The entry for `level` (clamped into the stock table), edges smoothed from the
     // settings' own threshold up.

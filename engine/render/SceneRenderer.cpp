@@ -141,21 +141,22 @@ void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<
 }
 
 void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting,
-                                  const glm::vec3& focus, float size, float coarseBelow) {
+                                  const glm::vec3& focus, float size, float coarseBelow, float hideBelow) {
     shadowsReady_ = false;
     if (lighting.shadows == Light::Shadows::None || glm::length(lighting.sunColor) <= 0.0f) return;
     lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, shadowResolution_);
     const ViewFrustum frustum(lightViewProj_);
+    const DetailPicker detail =
+        DetailPicker::forMap(float(shadowResolution_) / std::max(size, 1.0f), coarseBelow, hideBelow);
     order_.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         // A flat plane lies on what it would shade (ground, roads, markings): casting
         // would only fill the whole map for nothing.
         if (!it.castShadows || it.transparent() || it.mesh == PrimitiveKind::Plane) continue;
-        if (!frustum.intersectsSphere(it.center, it.radius)) continue;
+        if (detail.hides(it) || !frustum.intersectsSphere(it.center, it.radius)) continue;
         order_.push_back(i);
     }
-    const DetailPicker detail = DetailPicker::forMap(float(shadowResolution_) / std::max(size, 1.0f), coarseBelow);
     GLint previousFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
@@ -265,13 +266,15 @@ void SceneRenderer::drawView(const ViewSetup& view, const SceneLighting& lightin
     setLitUniforms(view, lighting);
     order_.clear();
     std::vector<uint32_t> transparent;
-    for (uint32_t i : visible) (items[i].transparent() ? transparent : order_).push_back(i);
+    const DetailPicker detail = DetailPicker::forView(view);
+    for (uint32_t i : visible) {
+        if (!detail.hides(items[i])) (items[i].transparent() ? transparent : order_).push_back(i);
+    }
     // Near things first, so the depth test spares the shading of what they hide.
     std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         return glm::length(items[a].center - view.eye) - items[a].radius <
                glm::length(items[b].center - view.eye) - items[b].radius;
     });
-    const DetailPicker detail = DetailPicker::forView(view);
     drawBatches(items, order_, false, detail);
     // The sky last, at the far plane: only the pixels nothing covers are shaded.
     if (view.clear == CF::Skybox) drawSky(view, lighting);

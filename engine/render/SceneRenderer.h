@@ -39,9 +39,10 @@ public:
     int shadowResolution() const { return shadowResolution_; }
     // Renders the sun's shadow map around `focus`, covering `size` metres. Without
     // shadows in `lighting` the map is left alone and passes ignore it.
-    // Round casters spanning fewer than `coarseBelow` texels of radius are drawn coarser.
+    // Round casters spanning fewer than `coarseBelow` texels of radius are drawn
+    // coarser, casters under `hideBelow` texels not at all.
     void renderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting, const glm::vec3& focus,
-                       float size, float coarseBelow = 0.0f);
+                       float size, float coarseBelow = 0.0f, float hideBelow = 0.0f);
     void drawView(const ViewSetup& view, const SceneLighting& lighting, const std::vector<DrawItem>& items,
                   const std::vector<uint32_t>& visible, const std::vector<LineStrip>& lines);
 

@@ -20,6 +20,8 @@ struct ViewSetup {
     // Round shapes whose section spans fewer pixels of radius are drawn coarser (see
     // DetailPicker); 0 draws every one fine.
     float coarseShapesBelow = 0.0f;
+    // Items whose bounds span fewer pixels of radius are left out; 0 draws them all.
+    float hideShapesBelow = 0.0f;
 };
 
 }  // namespace engine

@@ -111,7 +111,8 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         glm::vec3 ahead = live->transform().forward();
         ahead.y = 0.0f;
         const glm::vec3 focus = eye + (glm::length(ahead) > 0.01f ? glm::normalize(ahead) * size * 0.3f : glm::vec3(0.0f));
-        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShadowsBelow);
+        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShadowsBelow,
+                             quality.hideShapesBelow);
     }
 
     const glm::ivec2 wanted = quality.pictureSize(drawable);
@@ -130,6 +131,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         v.clear = c->clearFlags;
         v.background = c->backgroundColor;
         v.coarseShapesBelow = quality.coarseShapesBelow;
+        v.hideShapesBelow = quality.hideShapesBelow;
         visibleItems(items_, CameraVisibility::of(*c, aspect), visible_);
         selectLines(lines_, uint32_t(c->cullingMask), cameraLines_);
         scene_.drawView(v, worldLighting, items_, visible_, cameraLines_);
@@ -161,6 +163,7 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
     flat.sunDirection = glm::vec3(0.0f, -1.0f, 0.0f);
     selectLines(lines_, vis.cullingMask, cameraLines_);
     view->view.coarseShapesBelow = quality.coarseShapesBelow;
+    view->view.hideShapesBelow = quality.hideShapesBelow;
     scene_.drawView(view->view, flat, items_, visible_, cameraLines_);
     return Minimap{*view, mm};
 }

@@ -65,7 +65,7 @@ TEST(DetailPicker, NoThresholdKeepsEveryShapeFine) {
 
 // In a parallel projection (a plan, a shadow map) distance changes nothing.
 TEST(DetailPicker, InAParallelProjectionOnlySizeCounts) {
-    const DetailPicker map = DetailPicker::forMap(2048.0f / 140.0f, 4.0f);  // about 14.6 texels a metre
+    const DetailPicker map = DetailPicker::forMap(2048.0f / 140.0f, 4.0f, 0.0f);  // about 14.6 texels a metre
     EXPECT_EQ(map.pick(shape(PrimitiveKind::Cylinder, {0, 0, 1}, {0.3f, 5.0f, 0.3f})), ShapeDetail::Coarse);
     EXPECT_EQ(map.pick(shape(PrimitiveKind::Cylinder, {0, 0, 500}, {1.0f, 5.0f, 1.0f})), ShapeDetail::Fine);
 
@@ -76,4 +76,17 @@ TEST(DetailPicker, InAParallelProjectionOnlySizeCounts) {
     const DetailPicker picker = DetailPicker::forView(plan);
     EXPECT_EQ(picker.pick(shape(PrimitiveKind::Sphere, {0, 0, 1}, glm::vec3(6.0f))), ShapeDetail::Coarse);
     EXPECT_EQ(picker.pick(shape(PrimitiveKind::Sphere, {0, 0, 400}, glm::vec3(10.0f))), ShapeDetail::Fine);
+}
+
+// What spans less than the threshold's pixels of radius is left out; the whole item's
+// bounds count, so a long thin pole stays however thin it is.
+TEST(DetailPicker, ItemsUnderAPixelAreLeftOut) {
+    ViewSetup v = view(0.0f);
+    v.hideShapesBelow = 0.5f;
+    const DetailPicker picker = DetailPicker::forView(v);
+    EXPECT_TRUE(picker.hides(shape(PrimitiveKind::Box, {0, 0, 300}, glm::vec3(0.3f))));  // 0.3 pixels
+    EXPECT_FALSE(picker.hides(shape(PrimitiveKind::Box, {0, 0, 100}, glm::vec3(0.3f))));  // 1 pixel
+    EXPECT_FALSE(picker.hides(shape(PrimitiveKind::Cylinder, {0, 0, 300}, {0.05f, 6.0f, 0.05f})));
+    EXPECT_FALSE(DetailPicker::forView(view(0.0f)).hides(shape(PrimitiveKind::Box, {0, 0, 400}, glm::vec3(0.01f))));
+    EXPECT_TRUE(DetailPicker::forMap(10.0f, 0.0f, 1.0f).hides(shape(PrimitiveKind::Sphere, {}, glm::vec3(0.1f))));
 }
