@@ -1,8 +1,11 @@
 // The window front end at 1280×720 in the busiest test scene (RenderCity: a town of a
 // few hundred objects, thousands of primitives, falling crates, traffic, the HUD and
-// the minimap) and in the game's own town (OV_Gameplay). Frames run with vsync off and wait for the GPU, so the split into
-// physics, logic and drawing is the CPU time each costs. Needs a display: run it as
+// the minimap) and in the game's own town (OV_Gameplay) at each graphics setting.
+// Frames run with vsync off and wait for the GPU, so the split into physics, logic and
+// drawing is the time each costs; cpu_ms is the CPU time of all the process's threads
+// (the software renderer's included) per frame. Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/render_bench
+// or bench/render_figures.sh, which also runs it with two renderer threads.
 #include <time.h>
 #include <unistd.h>
 
