@@ -16,10 +16,6 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
-
-// Physics never runs more steps in one frame than the longest frame counts for, so a
-// stall does not snowball into ever longer frames.
-constexpr int kMaxStepsPerFrame = 17;
 }  // namespace
 
 Runtime::Runtime(Clock& clock, uint32_t seed) : clock_(clock), random_(seed), routines_(time_) {
@@ -46,7 +42,22 @@ void Runtime::setLoader(std::unique_ptr<ContentLoader> loader) {
     scenes_.setLoader(loader_.get());
 }
 
-void Runtime::addHook(Hook stage, std::function<void(float)> fn) { hooks_[stage].push_back(std::move(fn)); }
+HookHandle Runtime::addHook(Hook stage, std::function<void(float)> fn) {
+    auto entry = std::make_shared<HookEntry>();
+    entry->fn = std::move(fn);
+    hooks_[stage].push_back(entry);
+    return HookHandle(entry);
+}
+
+void Runtime::runHooks(Hook stage, float seconds) {
+    std::vector<std::shared_ptr<HookEntry>>& list = hooks_[stage];
+    // Walked on a copy: one may add another (a service made on first use hooks itself
+    // in), which joins from the next walk on; one removed during the walk is skipped.
+    for (const auto& h : std::vector(list)) {
+        if (!h->removed) h->fn(seconds);
+    }
+    std::erase_if(list, [](const std::shared_ptr<HookEntry>& h) { return h->removed; });
+}
 
 void Runtime::registerComponent(Component* c) {
     c->registered_ = true;
@@ -108,21 +119,20 @@ void Runtime::tick(float realSeconds) {
     runStarts();
 
     physicsAccumulator_ += time_.deltaTime;
+    const int maxSteps = time_.maxStepsPerFrame();
     int steps = 0;
-    while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxStepsPerFrame) {
+    while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < maxSteps) {
         physicsAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         runPhase(fixedUpdates_, &Component::fixedUpdate);
-        // Hooks are walked on a copy: one may add another (a service made on first use
-        // hooks itself in), which joins from the next walk on.
-        for (auto& h : std::vector(hooks_[Hook::PhysicsStep])) h(time_.fixedDeltaTime);
+        runHooks(Hook::PhysicsStep, time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
-    if (steps == kMaxStepsPerFrame) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
+    if (steps == maxSteps) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
 
-    for (auto& h : std::vector(hooks_[Hook::BeforeUpdate])) h(time_.deltaTime);
+    runHooks(Hook::BeforeUpdate, time_.deltaTime);
     runStarts();
     runPhase(updates_, &Component::update);
 
@@ -130,9 +140,11 @@ void Runtime::tick(float realSeconds) {
     routines_.tick();
 
     runPhase(lateUpdates_, &Component::lateUpdate);
-    for (auto& h : std::vector(hooks_[Hook::AfterLateUpdate])) h(time_.deltaTime);
+    runHooks(Hook::AfterLateUpdate, time_.deltaTime);
 
     endOfFrame();
+    // A store whose writes fail tries the disk again now and then without waiting for a write.
+    if (store_) store_->retryIfDue();
     g_current = outer;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/autoplay/AutoplayControls.h"
 #include "game/autoplay/AutoplayScene.h"
+#include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 
 namespace game {
@@ -41,6 +42,7 @@ const char* AutoPlayer::stageName(Stage s) {
         case Stage::AwaitCompletion: return "waiting for the level to complete";
         case Stage::BoardWonVehicle: return "boarding the won vehicle";
         case Stage::DriveWonVehicle: return "driving the won vehicle to its parking spot";
+        case Stage::ContinueInScene: return "playing on in the same scene";
         case Stage::NextLevel: return "going on to the next level";
         case Stage::Done: return "done";
     }
@@ -56,6 +58,7 @@ void AutoPlayer::enter(Stage s) {
     // where the last drive ended, which would read as arrived at once.
     routeSeen_.clear();
     drivePilot_.setPath({});
+    throughDoorway_ = false;
 }
 
 void AutoPlayer::fail(const std::string& why) {
@@ -68,8 +71,16 @@ void AutoPlayer::fail(const std::string& why) {
 }
 
 bool AutoPlayer::dismissInterruptions() {
-    if (pressCooldown_ > 0.0f || !clickBoundOnlyTo("OV_GameController.RateUsPanelOff")) return false;
-    engine::log::info("autoplay: closed the rating request");
+    if (pressCooldown_ > 0.0f) return false;
+    const char* closed = nullptr;
+    if (clickBoundOnlyTo("OV_GameController.RateUsPanelOff")) {
+        closed = "the rating request";
+    } else if (OV_GameController* c = gc(); c && clickClose(c->Game_Elements.objectivePanel.get())) {
+        // A level starts with its objective; a player reads it and carries on.
+        closed = "the level's objective";
+    }
+    if (!closed) return false;
+    engine::log::info("autoplay: closed {}", closed);
     pressCooldown_ = 0.35f;
     return true;
 }
@@ -114,6 +125,7 @@ void AutoPlayer::update() {
         case Stage::AwaitCompletion: next = awaitCompletion(); break;
         case Stage::BoardWonVehicle: next = boardWonVehicle(); break;
         case Stage::DriveWonVehicle: next = driveWonVehicle(); break;
+        case Stage::ContinueInScene: next = continueInScene(); break;
         case Stage::NextLevel: next = nextLevel(); break;
         case Stage::Done: break;
     }

@@ -15,8 +15,11 @@ namespace game {
 
 // Plays whole missions in the gameplay scene as a player would: it looks at the screen
 // (what the game shows), clicks the buttons that are up and holds the movement axes to
-// drive the truck and walk the character. It survives the scene reloads that follow a
-// completed level and reports each mission as it ends.
+// drive the truck and walk the character. After each completed mission it takes turns
+// between playing on in the same scene (no extra reward, then the next offer) and going
+// on to the next level, so a run crosses both; it survives the scene reloads and reports
+// each mission as it ends. Every drive the game guides must show its route: a mission
+// whose route is missing from the minimap or the ground ends the run as failed.
 class AutoPlayer : public engine::Component {
 public:
     int32_t missions = 1;
@@ -36,7 +39,7 @@ private:
     enum class Stage {
         WaitForScene, OpenOffer, StartMission, DriveToAuction, Auction, CloseWinPanel, FetchItem, CarryItem,
         BoardTruck, DriveToShop, WalkToCounter, Sell, AwaitCompletion, BoardWonVehicle, DriveWonVehicle,
-        NextLevel, Done
+        ContinueInScene, NextLevel, Done
     };
     static const char* stageName(Stage s);
 
@@ -63,6 +66,7 @@ private:
     Stage awaitCompletion();
     Stage boardWonVehicle();
     Stage driveWonVehicle();
+    Stage continueInScene();
     Stage nextLevel();
 
     // Steering helpers: true once there.
@@ -72,11 +76,17 @@ private:
     // walkTo, by way of the front of the mission garage's doorway while the garage's
     // walls stand in the straight line (the truck waits beside the forecourt).
     bool walkThroughDoorway(const glm::vec3& target, float radius);
+    // The same through `doorway`, the place in front of the way in.
+    bool walkThroughDoorway(const glm::vec3& target, float radius, const engine::GameObject* doorway);
     // Walks to the vehicle's door and clicks its enter button once it shows: true then.
     bool walkUpToBoard(engine::GameObject* vehicle);
     engine::GameObject* nextItem() const;
     engine::GameObject* cargoHolder() const;
     bool isVehicleMission() const;
+    // The route the game shows now, on the minimap and laid on the ground.
+    bool routeShown() const;
+    // Fails the run when the drive that began with this stage has shown no route.
+    bool missingRoute(const char* to);
 
     Stage stage_ = Stage::WaitForScene;
     float stageTime_ = 0.0f;
@@ -87,8 +97,10 @@ private:
     bool soldOnline_ = false;
     float lastOwnBid_ = -1.0f;
     bool steppingBack_ = false;
+    bool throughDoorway_ = false;  // the walk of this stage has reached the front of its doorway
     float waitedAtDoor_ = 0.0f;
     const void* scene_ = nullptr;  // the gameplay controller the stages last saw
+    std::string nextStart_ = "in the loaded scene";  // how the next mission begins
     MissionReport current_;
     std::vector<MissionReport> reports_;
     std::vector<glm::vec3> routeSeen_;  // the minimap route the drive path was made from

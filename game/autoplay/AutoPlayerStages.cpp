@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "game/flow/StoreKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/world/minimap/MinimapRoute.h"
@@ -54,7 +55,7 @@ bool isUnder(const engine::GameObject* object, const engine::GameObject* root) {
 
 }  // namespace
 
-bool AutoPlayer::isVehicleMission() const { return current_.layout >= 10; }
+bool AutoPlayer::isVehicleMission() const { return keys::isVehicleLayout(current_.layout); }
 
 AutoPlayer::Stage AutoPlayer::waitForScene() {
     OV_GameController* c = gc();
@@ -77,6 +78,7 @@ AutoPlayer::Stage AutoPlayer::startMission() {
     OV_Mission* m = OV_Mission::instance();
     if (m->IsMission && m->CurrentLevelClone && gc()->inCar) {
         current_.layout = m->lastDrawnLayout();
+        current_.start = nextStart_;
         missionStart_ = engine::Time::time();
         soldOnline_ = false;
         lastOwnBid_ = -1.0f;
@@ -155,10 +157,27 @@ bool AutoPlayer::walkTo(const glm::vec3& target, float radius) {
     return false;
 }
 
+bool AutoPlayer::routeShown() const {
+    const engine::MinimapRoute* route = gc()->Route.get();
+    // The ground arrows ride on the route's object: hidden with it, they are gone too.
+    return route && route->isShowing() && route->pointCount() >= 2 && shown(route->gameObject());
+}
+
+bool AutoPlayer::missingRoute(const char* to) {
+    // The route is there from the moment the drive begins; a moment's grace covers the
+    // frame the game takes to compute it.
+    if (routeShown() || stageTime_ < 2.0f) return false;
+    fail(std::string("the minimap and the road show no route to ") + to);
+    return true;
+}
+
 bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius) {
     const OV_Mission* m = OV_Mission::instance();
     const engine::GameObject* layout = m ? m->CurrentLevelClone.get() : nullptr;
-    const engine::GameObject* doorway = layout ? layout->find("BidEnterPointTps") : nullptr;
+    return walkThroughDoorway(target, radius, layout ? layout->find("BidEnterPointTps") : nullptr);
+}
+
+bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius, const engine::GameObject* doorway) {
     const engine::GameObject* c = character();
     if (!doorway || !c) return walkTo(target, radius);
     const glm::vec3 waist(0.0f, 1.0f, 0.0f);
@@ -168,13 +187,17 @@ bool AutoPlayer::walkThroughDoorway(const glm::vec3& target, float radius) {
     const bool walled = engine::Physics::linecast(at + waist, target + waist, walls, engine::QueryTriggers::Ignore)
                             .has_value();
     const glm::vec2 toFront(front.x - at.x, front.z - at.z);
-    if (!walled || glm::length(toFront) <= 1.0f) return walkTo(target, radius);
+    // Once in front of the way in, straight on: a door that opens as one comes up to it
+    // stands in the line until then.
+    if (glm::length(toFront) <= 2.0f) throughDoorway_ = true;
+    if (!walled || throughDoorway_) return walkTo(target, radius);
     walkTo(front, 0.8f);
     return false;
 }
 
 AutoPlayer::Stage AutoPlayer::driveToAuction() {
     if (gc()->EnterForBiddingBool) return Stage::Auction;
+    if (missingRoute("the auction")) return Stage::Done;
     driveRoute(engine::Time::unscaledDeltaTime());
     return Stage::DriveToAuction;
 }
@@ -371,8 +394,14 @@ AutoPlayer::Stage AutoPlayer::driveToShop() {
     // The pawn shop's parking zone takes the player out of the truck; out anywhere else,
     // the player gets back in.
     if (!gc()->inCar || !drivenVehicle()) {
+        // The game says so when it is the shop's parking place that took the player out;
+        // a truck that came round the far side of the block stops well away from the door.
+        const OV_GameController* c = gc();
+        const bool toldToGoIn = c->InstructionText && shown(c->InstructionPanel.get()) &&
+                                c->InstructionText->text == "GO INSIDE THE STORE AND SELL ITEMS TO THE SHOP KEEPER!";
         const StoreEnterZone* zone = StoreEnterZone::Instance();
-        const bool atShop = zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f;
+        const bool atShop =
+            toldToGoIn || (zone && glm::length(positionOf(character()) - positionOf(zone->gameObject())) < 30.0f);
         return atShop ? Stage::WalkToCounter : Stage::BoardTruck;
     }
     // Once everything is loaded the game marks the shop's parking place and its door.
@@ -406,8 +435,10 @@ AutoPlayer::Stage AutoPlayer::walkToCounter() {
         }
     }
     engine::GameObject* keeper = zone && zone->ShopKeper ? zone->ShopKeper.get() : nullptr;
-    if (keeper) walkTo(positionOf(keeper), 1.5f);
-    else if (zone) walkTo(positionOf(zone->gameObject()), 0.8f);
+    // In by the shop's door, marked outside it: the truck's parking place is round the side.
+    const engine::GameObject* entrance = gc()->StorEnterPartical.get();
+    if (keeper) walkThroughDoorway(positionOf(keeper), 1.5f, entrance);
+    else if (zone) walkThroughDoorway(positionOf(zone->gameObject()), 0.8f, entrance);
     return Stage::WalkToCounter;
 }
 
@@ -459,11 +490,25 @@ AutoPlayer::Stage AutoPlayer::awaitCompletion() {
     current_.result = "completed";
     finishMission();
     if (static_cast<int32_t>(reports_.size()) >= missions) return Stage::Done;
+    // Turn about: after the first, third, ... completion the player plays on in this
+    // scene, after the others goes on to the next level.
+    if (reports_.size() % 2 == 1) return Stage::ContinueInScene;
     if (pressCooldown_ <= 0.0f) clickBoundTo("OV_GameController.NextBtn");
     return Stage::NextLevel;
 }
 
+AutoPlayer::Stage AutoPlayer::continueInScene() {
+    if (!panelShown(gc()->Game_Elements.LevelComplete)) {
+        nextStart_ = "in the same scene";
+        return Stage::OpenOffer;
+    }
+    // No extra reward: the panel's own button for carrying on.
+    if (pressCooldown_ <= 0.0f && clickBoundTo("OV_GameController.NoThanksBtn")) pressCooldown_ = kPressGap;
+    return Stage::ContinueInScene;
+}
+
 AutoPlayer::Stage AutoPlayer::nextLevel() {
+    nextStart_ = "after the next level";
     OV_GameController* c = gc();
     if (c && c != scene_) return Stage::WaitForScene;
     if (c && stageTime_ > 2.0f && pressCooldown_ <= 0.0f) {
@@ -495,6 +540,7 @@ AutoPlayer::Stage AutoPlayer::driveWonVehicle() {
     if (panelShown(gc()->Game_Elements.LevelComplete) || panelShown(gc()->Game_Elements.levelCompleteText)) {
         return Stage::AwaitCompletion;
     }
+    if (missingRoute("the parking spot")) return Stage::Done;
 
     driveRoute(engine::Time::unscaledDeltaTime());
     return Stage::DriveWonVehicle;

@@ -55,6 +55,17 @@ void CameraRotate::Init() {
     position = targetObject->transform().position() - (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
 }
 
+void CameraRotate::LookAlong(float yawDegrees) {
+    xDeg = yawDegrees;
+    desiredRotation = currentRotation = rotation = engine::Transform::fromEuler({yDeg, xDeg, 0.0f});
+    engine::Transform& t = transform();
+    t.setRotation(rotation);
+    if (const engine::GameObject* target = targetObject.get()) {
+        position = target->transform().position() - (rotation * glm::vec3(0, 0, 1) * currentDistance + targetOffset);
+        t.setPosition(position);
+    }
+}
+
 void CameraRotate::lateUpdate() {
     const engine::GameObject* target = targetObject.get();
     if (!target) return;

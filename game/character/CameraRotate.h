@@ -40,6 +40,9 @@ public:
     void lateUpdate() override;
 
     void Init();
+    // Turns the orbit at once to look along `yawDegrees` (0 north, 90 east) at its current
+    // pitch and distance: for a character put somewhere new, so the view starts behind it.
+    void LookAlong(float yawDegrees);
 
     float pitch() const { return yDeg; }
     float yaw() const { return xDeg; }

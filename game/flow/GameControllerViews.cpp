@@ -30,6 +30,16 @@ void setRouteStart(const OV_GameController& c, engine::GameObject* start) {
     if (c.Route && start) c.Route->setStart(start);
 }
 
+void startRoute(const OV_GameController& c, engine::GameObject* destination) {
+    engine::MinimapRoute* route = c.Route.get();
+    if (!route || !destination) return;
+    // A route object the scene or an older build left switched off would compute a route
+    // nobody draws.
+    route->gameObject()->setActive(true);
+    route->setDestination(destination);
+    route->startComputingAndShowing();
+}
+
 void setIconRotationSource(const OV_GameController& c, engine::GameObject* source) {
     for (engine::GameObject* o : {c.Rcc_cam.get(), c.FieldOfViewTrans.get()}) {
         if (!o) continue;

@@ -43,6 +43,9 @@ public:
 
     Scenes MainMenu = Scenes::OV_MainMenu;
     std::vector<engine::ObjRef> players;  // entry 0 is the mission truck
+    // The selection screen's playerID of each entry of `players`, index-paired: an entry is
+    // in the town only when its unlock is stored under that id. Entry 0 needs none.
+    std::vector<int32_t> playerIDs;
     std::vector<engine::ObjRef> playersOpenWorld;
     int32_t playableLevels = 0;
     std::vector<Level_Data> levels;
@@ -286,6 +289,11 @@ public:
     void ActivePlayer();
     void activeLevelObjective();
     static void SetPlayerPosition(engine::GameObject* Player, const engine::GameObject* Position);
+    // Whether entry `index` of `players` is the player's: the mission truck always is.
+    bool playerUnlocked(size_t index) const;
+    // The entry of `players` the player starts with: the stored choice when it is there
+    // and unlocked, otherwise the mission truck.
+    size_t chosenPlayer() const;
 
     // --- Ads, sounds, instructions and small actions (OV_GameControllerActions.cpp)
     void InstructionImagShow(int ImageNumber);
@@ -394,6 +402,9 @@ private:
     engine::Routine completionDisplay();
     engine::Routine introCutScene();
     void endCutScene();
+    // The intro plays over the town; the level's objective waits until it is over.
+    bool introRunning_ = false;
+    bool objectiveAfterIntro_ = false;
     void revive();
     // The scene is left through the loading screen, whose loader does the switch.
     void loadThroughLoadingScreen(const std::string& sceneName);

@@ -3,8 +3,9 @@
 
 #include "engine/vehicles/MotorbikeController.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -12,21 +13,15 @@ namespace game {
 void OV_GameController::EnterInMotorCycle() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Motorbike);
     if (parts.body) {
-        gcviews::setTrafficCamera(*this, BikeCam.get());
-        gcshow::set(BikeCanvas, true);
-        gcshow::set(BikeFollowCamera, true);
-        gcshow::set(RccCanvas, false);
-        gcshow::set(Rcc_cam, false);
-        gcshow::set(TpsCam, false);
-        gcshow::set(TpsCanvas, false);
-        OnBike = true;
+        engine::setShown(RccCanvas, false);
+        engine::setShown(Rcc_cam, false);
+        gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Motorbike));
         CurrentActiveBike.reset(parts.body);
         if (auto* bike = parts.body->getComponent<engine::MotorbikeController>()) bike->setCanControl(true);
         gclinks::setBikeRider(parts.body, true);
         gclinks::showBikeEntryZone(parts.body, false);
         gclinks::setActiveBike(parts.body);
         gclinks::hideEnterButton(gclinks::Body::Motorbike);
-        gcviews::showMinimap(BikeMiniMap);
         DeActiveChar();
         gcviews::setMarkers(BikeCamMini.get(), BikeCamMini.get());
         gcviews::setRouteStart(*this, parts.body);
@@ -42,36 +37,29 @@ void OV_GameController::ExitFromMotorCycle() {
     const float speed = bike ? bike->speed() : 0.0f;
     if (speed <= 10.0f) {
         ExitFromMotorCycleAfterAd();
-    } else if (!gcshow::shownSelf(BikeSpeedExit)) {
-        gcshow::set(BikeSpeedExit, true);
+    } else if (!engine::shownSelf(BikeSpeedExit)) {
+        engine::setShown(BikeSpeedExit, true);
         invoke("OffMesgBike", 1.0f);
     }
     Analytics::LogEvent("GP_Bike_Exit_Btn");
 }
 
-void OV_GameController::OffMesgBike() { gcshow::set(BikeSpeedExit, false); }
+void OV_GameController::OffMesgBike() { engine::setShown(BikeSpeedExit, false); }
 
 void OV_GameController::ExitFromMotorCycleAfterAd() {
     engine::GameObject* bikeObject = CurrentActiveBike.get();
     const gclinks::BodyParts parts = gclinks::partsOf(bikeObject);
     gclinks::setBikeRider(bikeObject, false);
     CurrentActiveBike.reset();
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(RccCanvas, false);
-    gcshow::set(Rcc_cam, false);
-    gcshow::set(BikeCanvas, false);
-    gcshow::set(BikeFollowCamera, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
+    engine::setShown(RccCanvas, false);
+    engine::setShown(Rcc_cam, false);
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Motorbike));
     if (bikeObject) {
         if (auto* bike = bikeObject->getComponent<engine::MotorbikeController>()) bike->setCanControl(false);
         gclinks::showBikeEntryZone(bikeObject, true);
     }
-    OnBike = false;
     gcviews::placeCharacter(*this, parts.exits[0] ? parts.exits[0] : bikeObject);
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::followCharacter(*this);
     Analytics::LogEvent("Bike_Exit");
 }
 

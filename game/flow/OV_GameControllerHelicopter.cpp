@@ -8,8 +8,9 @@
 #include "engine/vehicles/HelicopterInput.h"
 #include "engine/vehicles/HelicopterRotor.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -35,23 +36,14 @@ void setAudio(const engine::ObjRef& model, bool on) {
 void OV_GameController::EnterInHelicopter() {
     cancelInvoke("HeliTransAfterExit");
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Helicopter);
-    gcviews::setTrafficCamera(*this, HelicopterCamera.get());
-    gcshow::set(HelicopterCanvas, true);
-    gcshow::set(HelicopterCameraMain, true);
-    gcshow::set(TpsCam, false);
-    gcshow::set(TpsCanvas, false);
-    InHelicopter = true;
+    gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Helicopter));
     if (HeliMobileController) {
         if (auto* input = HeliMobileController->getComponent<engine::HelicopterInput>()) input->setEnabled(true);
     }
     if (auto* flight = flightOf(HelicopterModel)) flight->setEnabled(true);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(true);
-    }
+    gcrides::setRidden(parts, true);
     setRotor(HelicopterRotorFan, true);
     setRotor(HelicopterRotorFanBack, true);
-    if (parts.entryZone) parts.entryZone->setActive(false);
-    gcviews::showMinimap(HeliMinimap);
     DeActiveChar();
     gcviews::setMarkers(HelicopterCamera.get(), HelicopterModel.get());
     gcviews::setRouteStart(*this, HelicopterModel.get());
@@ -59,7 +51,7 @@ void OV_GameController::EnterInHelicopter() {
     if (HelicopterModel) {
         if (auto* body = HelicopterModel->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     }
-    gcshow::set(HelicopterExitBtn, true);
+    engine::setShown(HelicopterExitBtn, true);
     gclinks::hideEnterButtons();
 
     ShowIntAd();
@@ -72,35 +64,25 @@ void OV_GameController::ExitFromHelicopter() {
         ExitFromHelicopterAfterAd();
         ShowIntAd();
     } else {
-        gcshow::set(HeliExitWarning, true);
+        engine::setShown(HeliExitWarning, true);
         invoke("HeliExitTextFalse", 4.0f);
     }
     Analytics::LogEvent("GP_Helicopter_Exit_Btn");
 }
 
-void OV_GameController::HeliExitTextFalse() { gcshow::set(HeliExitWarning, false); }
+void OV_GameController::HeliExitTextFalse() { engine::setShown(HeliExitWarning, false); }
 
 void OV_GameController::ExitFromHelicopterAfterAd() {
     const gclinks::BodyParts parts = gclinks::partsOf(HelicopterModel.get());
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(HelicopterCanvas, false);
-    gcshow::set(HelicopterCameraMain, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
-    InHelicopter = false;
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Helicopter));
     if (HelicopterRaceValue) HelicopterRaceValue->setValue(0.0f);
     if (auto* flight = flightOf(HelicopterModel)) flight->setEnabled(false);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(false);
-    }
     setRotor(HelicopterRotorFan, false);
     setRotor(HelicopterRotorFanBack, false);
     setAudio(HelicopterModel, false);
     ActiveCharFromHeli();
-    if (parts.entryZone) parts.entryZone->setActive(true);
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::setRidden(parts, false);
+    gcrides::followCharacter(*this);
     invoke("HeliTransAfterExit", 15.0f);
 }
 

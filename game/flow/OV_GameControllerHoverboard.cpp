@@ -4,8 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicles/HoverController.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/services/Analytics.h"
 
@@ -22,21 +23,12 @@ void setHoverPhysics(engine::GameObject* board, bool riding) {
 void OV_GameController::EnterInHoverdBoard() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Hoverboard);
     if (parts.body) {
-        gcviews::setTrafficCamera(*this, HoverdBoardCamera.get());
-        gcshow::set(HoverdBoardCanvas, true);
-        gcshow::set(HoverdBoardCameraMain, true);
-        gcshow::set(TpsCam, false);
-        gcshow::set(TpsCanvas, false);
+        gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Hoverboard));
         DeActiveChar();
-        InHoverdBoard = true;
         if (parts.engineSound) parts.engineSound->setActive(true);
-        if (parts.entryZone) parts.entryZone->setActive(false);
-        for (engine::Component* c : parts.controls) {
-            if (c) c->setEnabled(true);
-        }
+        gcrides::setRidden(parts, true);
         setHoverPhysics(parts.body, true);
         gclinks::hideEnterButton(gclinks::Body::Hoverboard);
-        gcviews::showMinimap(HoverdBoardMinimap);
         gcviews::setMarkers(HoverdBoardCamera.get(), parts.body);
         gcviews::setRouteStart(*this, HoverdBoardCameraMain.get());
         if (!parts.drivers.empty() && parts.drivers.front()) parts.drivers.front()->setActive(true);
@@ -56,8 +48,8 @@ void OV_GameController::ExitFromHoverdBoard() {
     if (speed <= 10.0f) {
         ExitFromHoverdBoardAfterAd();
         ShowIntAd();
-    } else if (!gcshow::shownSelf(CarSpeedExit)) {
-        gcshow::set(CarSpeedExit, true);
+    } else if (!engine::shownSelf(CarSpeedExit)) {
+        engine::setShown(CarSpeedExit, true);
         invoke("OffMesg", 1.0f);
     }
     playBtnSound();
@@ -67,25 +59,15 @@ void OV_GameController::ExitFromHoverdBoard() {
 void OV_GameController::ExitFromHoverdBoardAfterAd() {
     engine::GameObject* board = CurrentActiveHoverdBoard.get();
     const gclinks::BodyParts parts = gclinks::partsOf(board);
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(HoverdBoardCanvas, false);
-    gcshow::set(HoverdBoardCameraMain, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
-    InHoverdBoard = false;
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Hoverboard));
     for (engine::GameObject* driver : parts.drivers) {
         if (driver) driver->setActive(false);
     }
     if (parts.engineSound) parts.engineSound->setActive(false);
-    if (parts.entryZone) parts.entryZone->setActive(true);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(false);
-    }
+    gcrides::setRidden(parts, false);
     setHoverPhysics(board, false);
     ActiveCharFromHoverBoard();
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::followCharacter(*this);
 }
 
 void OV_GameController::ActiveCharFromHoverBoard() {

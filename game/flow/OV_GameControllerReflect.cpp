@@ -11,6 +11,7 @@ void OV_GameController::reflect(engine::TypeBuilder<OV_GameController>& b) {
     b
         .field("MainMenu", &C::MainMenu)
         .field("players", &C::players)
+        .field("playerIDs", &C::playerIDs)
         .field("playersOpenWorld", &C::playersOpenWorld)
         .field("playableLevels", &C::playableLevels)
         .field("levels", &C::levels)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Registry.h"
 #include "engine/ui/UiEvent.h"
+#include "game/flow/LevelStart.h"
 #include "game/flow/OV_GameController.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void registerGameControllerTypes() {
     auto& type = engine::Registry::instance().addComponent<OV_GameController>("OV_GameController");
     engine::addEventField(type, "LevelCompleteEvent", &OV_GameController::LevelCompleteEvent);
     engine::addEventField(type, "LevelFailedEvent", &OV_GameController::LevelFailedEvent);
+    engine::Registry::instance().addComponent<LevelStart>("LevelStart");
 }
 
 }  // namespace game

@@ -120,7 +120,7 @@ void OV_MainMenu::WatchVideoCash() {
 
 void OV_MainMenu::AfterWatchVideoCash() {
     auto& data = OV_SaveData::Instance();
-    data.setCoins(data.Coins() + kFreeCash);
+    data.addCoins(kFreeCash);
     engine::setShown(FreeCashRewardPanel, true);
     ShowMB();
     Analytics::LogEvent("MM_After_Watch_Video_Cash");
@@ -131,7 +131,7 @@ void OV_MainMenu::Cash5000() {
     // (or was shown again by scene wiring) must not pay twice.
     if (ObjectivePanel && !ObjectivePanel->activeSelf()) return;
     auto& data = OV_SaveData::Instance();
-    data.setCoins(data.Coins() + kWelcomeCash);
+    data.addCoins(kWelcomeCash);
     engine::setShown(ObjectivePanel, false);
     ShowBanners();
     playBtnSound();
@@ -174,9 +174,9 @@ void OV_MainMenu::ShowMB() {
     if (Handler) Handler->ShowMediumRect();
 }
 
-void OV_MainMenu::HideMB() {
-    if (Handler) Handler->HideMediumRect();
-}
+// Back to the top-banner layout: only hiding the medium rectangles would leave the
+// layout flag saying they are up, and the next full-screen ad's close would bring them back.
+void OV_MainMenu::HideMB() { ShowBanners(); }
 
 void OV_MainMenu::ShowBanners() {
     if (Handler) Handler->ShowTopBannerWithMediation();

@@ -137,10 +137,10 @@ void OV_PlayerSelection::buyPlayer() {
     auto& data = OV_SaveData::Instance();
     if (p.UnlockThroughCoins) {
         if (data.Coins() < p.CoinsPrice) return;
-        data.setCoins(data.Coins() - p.CoinsPrice);
+        data.addCoins(-int64_t{p.CoinsPrice});
     } else if (p.UnlockThroughGems) {
         if (data.Gems() < p.CoinsPrice) return;
-        data.setGems(data.Gems() - p.CoinsPrice);
+        data.addGems(-int64_t{p.CoinsPrice});
     } else {
         return;
     }

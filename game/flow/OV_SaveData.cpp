@@ -1,5 +1,8 @@
 #include "game/flow/OV_SaveData.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Runtime.h"
 #include "game/flow/StoreKeys.h"
 
@@ -16,10 +19,22 @@ void OV_SaveData::setCoins(int32_t value) {
     cashUpdate_.raise();
 }
 
+void OV_SaveData::addCoins(int64_t amount) { setCoins(saturatedSum(Coins(), amount)); }
+
 int32_t OV_SaveData::Gems() const { return keys::read(keys::gems); }
 void OV_SaveData::setGems(int32_t value) {
     keys::write(keys::gems, value);
     gemsUpdate_.raise();
+}
+
+void OV_SaveData::addGems(int64_t amount) { setGems(saturatedSum(Gems(), amount)); }
+
+int32_t OV_SaveData::saturatedSum(int32_t balance, int64_t amount) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    // The amount is clamped first, so the sum itself cannot overflow 64 bits.
+    const int64_t sum = int64_t{balance} + std::clamp(amount, lo - hi, hi - lo);
+    return static_cast<int32_t>(std::clamp(sum, lo, hi));
 }
 
 int32_t OV_SaveData::Level() const { return keys::read(keys::level); }

@@ -10,7 +10,9 @@ namespace game {
 // The one facade over the settings store for the wallet, the unlocked levels, the chosen
 // player and mode and one remove-ads flag. Every read goes to the store and every write
 // goes to it at once; writing cash or gems announces it so every balance label follows.
-// It never clamps: whoever spends checks the balance first.
+// Every change of a balance goes through addCoins / addGems, which stop at the ends of
+// the 32-bit range instead of wrapping round: a rich player who is paid again keeps the
+// top of the range, not a debt. Whoever spends still checks the balance first.
 //
 // One instance per process, made on first use; it and its subscriber lists live until
 // the app quits, across scene loads.
@@ -24,8 +26,11 @@ public:
 
     int32_t Coins() const;
     void setCoins(int32_t value);
+    // Adds `amount` (negative to spend), saturating at the 32-bit limits.
+    void addCoins(int64_t amount);
     int32_t Gems() const;
     void setGems(int32_t value);
+    void addGems(int64_t amount);
     int32_t Level() const;
     void setLevel(int32_t value);
     int32_t finalPlayer() const;
@@ -39,6 +44,9 @@ public:
     int32_t CurrentLevel = 1;
 
     static void reflect(engine::TypeBuilder<OV_SaveData>& b);
+
+    // balance + amount, held within the 32-bit range.
+    static int32_t saturatedSum(int32_t balance, int64_t amount);
 
 private:
     engine::Event<> cashUpdate_;

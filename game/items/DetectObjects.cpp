@@ -20,11 +20,33 @@ const char* warningFor(int layer) {
     if (layer == people) return "BE CAREFUL! A PERSON IS IN FRONT OF YOU";
     return nullptr;
 }
+// Whether the player drives the vehicle this sensor rides on. Every player vehicle
+// carries one, and a vehicle only stands at the player's door while parked: its sensor
+// must not warn about the wall it is parked against. A sensor on no vehicle listens
+// whenever the player has one.
+bool watching(const engine::GameObject& sensor) {
+    const engine::VehicleController* active = engine::VehicleSceneManager::current().activePlayerVehicle();
+    if (!active) return false;
+    for (const engine::GameObject* o = &sensor; o; o = o->parent()) {
+        if (const auto* own = o->getComponent<engine::VehicleController>()) return own == active && own->canControl;
+    }
+    return true;
+}
+
 }  // namespace
+
+void DetectObjects::update() {
+    // The volume is there only while it watches: on a parked vehicle it would be one more
+    // zone for the walking character to step into, and any zone takes its enter buttons away.
+    if (auto* volume = getComponent<engine::Collider>()) {
+        const bool on = watching(*gameObject());
+        if (volume->enabled() != on) volume->setEnabled(on);
+    }
+}
 
 void DetectObjects::onTriggerEnter(engine::Collider& other) {
     const char* warning = warningFor(other.gameObject()->layer());
-    if (!warning || !engine::VehicleSceneManager::current().hasActivePlayerVehicle()) return;
+    if (!warning || !watching(*gameObject())) return;
     OV_GameController* gc = OV_GameController::instance();
     if (!gc) return;
     if (gc->ShowMsg) gc->ShowMsg->setText(warning);

@@ -251,6 +251,11 @@ private:
     void setTimeScale(float scale);
     engine::Routine afterRealSeconds(float seconds, void (AdsManager::*step)());
     bool refuseOverlap(const char* request);
+    // Runs a reward callback; a reward that sets the time scale while the loading panel
+    // is up keeps it when the panel closes.
+    void grantReward(const Callback& onReward);
+    // The callback as a network runs it later, granted through grantReward.
+    Callback granting(Callback onReward);
     std::string& admobInterstitialUnit(int which);
     std::shared_ptr<engine::AdMobFullScreenAd>& interstitialSlot(int which);
     bool interstitialRevenueReported(int which) const;

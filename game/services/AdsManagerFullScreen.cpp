@@ -223,19 +223,38 @@ void AdsManager::ShowInterstitialWithMediation() {
     CanShowAppOpenAfterDelay();
 }
 
+void AdsManager::grantReward(const Callback& onReward) {
+    if (!onReward) return;
+    const float before = engine::Time::timeScale();
+    onReward();
+    // A reward granted while the loading panel is still up (no video to watch: the
+    // fallback grants at once) would see the panel's close put back the time scale saved
+    // before the ad, freezing a game the reward has just set going; the reward decides.
+    if (loadingStepOpen_ && engine::Time::timeScale() != before) CurrentTimeScale = engine::Time::timeScale();
+}
+
+AdsManager::Callback AdsManager::granting(Callback onReward) {
+    const engine::Ref<AdsManager> self(this);
+    return [self, onReward = std::move(onReward)] {
+        if (AdsManager* me = self.get()) {
+            me->grantReward(onReward);
+        } else if (onReward) {
+            onReward();
+        }
+    };
+}
+
 void AdsManager::ShowRewardedWithMediation(Callback onReward) {
     const std::string& unit = maxID.RewardadUnitId;
     if (maxSdk().isReady(AdFormat::Rewarded, unit)) {
-        statics().NotifyReward = onReward;
+        statics().NotifyReward = granting(onReward);
         showMaxFullScreenTwice(AdFormat::Rewarded, unit);
     } else if (admobRewardedAd && admobRewardedAd->canShowAd()) {
-        admobRewardedAd->show([onReward](const engine::AdMobReward&) {
-            if (onReward) onReward();
-        });
+        admobRewardedAd->show([grant = granting(onReward)](const engine::AdMobReward&) { grant(); });
         AdToCall = nullptr;
     } else if (CanShowInterstitialAfterRewardedFallBack) {
         statics().NotifyReward = nullptr;
-        if (onReward) onReward();
+        grantReward(onReward);
         CanShowInterstitialAfterRewardedFallBack = false;
         // A player who removed ads has the reward without the interstitial that would
         // otherwise stand in for the missing rewarded ad.
@@ -250,11 +269,9 @@ void AdsManager::ShowRewardedWithMediation(Callback onReward) {
 
 void AdsManager::ShowAdMobRewardedInterstitial(Callback onReward) {
     if (admobRewardedInterstitialAd && admobRewardedInterstitialAd->canShowAd()) {
-        admobRewardedInterstitialAd->show([onReward](const engine::AdMobReward&) {
-            if (onReward) onReward();
-        });
-    } else if (onReward) {
-        onReward();
+        admobRewardedInterstitialAd->show([grant = granting(onReward)](const engine::AdMobReward&) { grant(); });
+    } else {
+        grantReward(onReward);
     }
     CanShowAppOpenAfterDelay();
     AdToCall = nullptr;

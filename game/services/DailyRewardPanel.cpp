@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,12 +15,6 @@
 namespace game {
 
 namespace {
-
-int32_t saturatedAdd(int32_t balance, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(balance) + amount;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 bool claimedFlag(int slot) { return engine::Prefs::getInt(keys::day.at(slot), 0) == 1; }
 
@@ -132,7 +125,8 @@ void DailyRewardPanel::RewardImageFalse() {
 }
 
 std::string DailyRewardPanel::countdownText(float seconds) {
-    const double t = std::max(0.0, static_cast<double>(seconds));
+    // Not finite (a broken save) shows as nothing left rather than as garbage digits.
+    const double t = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
     const int hours = static_cast<int>(std::floor(std::fmod(t / 3600.0, 48.0)));
     const int minutes = static_cast<int>(std::floor(std::fmod(t / 60.0, 60.0)));
     const int secs = static_cast<int>(std::floor(std::fmod(t, 60.0)));
@@ -157,12 +151,12 @@ void DailyRewardPanel::showMessage(const std::string& text) {
 
 void DailyRewardPanel::addCash(int32_t amount) {
     OV_SaveData& data = OV_SaveData::Instance();
-    data.setCoins(saturatedAdd(data.Coins(), amount));
+    data.addCoins(amount);
 }
 
 void DailyRewardPanel::addGems(int32_t amount) {
     OV_SaveData& data = OV_SaveData::Instance();
-    data.setGems(saturatedAdd(data.Gems(), amount));
+    data.addGems(amount);
 }
 
 void DailyRewardPanel::openSlot(int slot) {

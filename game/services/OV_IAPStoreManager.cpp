@@ -1,9 +1,5 @@
 #include "game/services/OV_IAPStoreManager.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/flow/OV_SaveData.h"
@@ -12,16 +8,6 @@
 #include "game/services/SceneCall.h"
 
 namespace game {
-
-namespace {
-
-// A grant never wraps a balance round to a negative number.
-int32_t plus(int32_t balance, int32_t amount) {
-    const int64_t sum = static_cast<int64_t>(balance) + amount;
-    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
 
 void OV_IAPStoreManager::start() { Handler.reset(AdsManager::Instance()); }
 
@@ -44,7 +30,7 @@ void OV_IAPStoreManager::WatchVideoaddGems() { request(&OV_IAPStoreManager::Afte
 
 void OV_IAPStoreManager::AfterWatchVideoaddGems() {
     OV_SaveData& data = OV_SaveData::Instance();
-    data.setGems(plus(data.Gems(), 200));
+    data.addGems(200);
     Analytics::LogEvent("IAPStore_AfterWatchVideoaddGems");
 }
 
@@ -52,7 +38,7 @@ void OV_IAPStoreManager::WatchVideoaddCoins() { request(&OV_IAPStoreManager::Aft
 
 void OV_IAPStoreManager::AfterWatchVideoaddCoins() {
     OV_SaveData& data = OV_SaveData::Instance();
-    data.setCoins(plus(data.Coins(), 500));
+    data.addCoins(500);
     if (engine::GameObject* panel = SceneCall::objectField("OV_MainMenu", "FreeCashRewardPanel")) panel->setActive(true);
     SceneCall::op("OV_MainMenu", "ShowMB");
     Analytics::LogEvent("IAPStore_AfterWatchVideoaddCoins");

@@ -103,6 +103,10 @@ void OV_RewardTimer::back() {
         if (engine::GameObject* panel = SceneCall::objectField("OV_MainMenu", "ObjectivePanel")) panel->setActive(true);
         SceneCall::op("OV_MainMenu", "ShowMB");
         keys::write(keys::firstTimeCoins, 2);
+    } else {
+        // A claim put the menu on the medium-rectangle layout; the closed panel has no
+        // room for it any more.
+        SceneCall::op("OV_MainMenu", "HideMB");
     }
     Analytics::LogEvent("RT_DailyReward_back");
 }

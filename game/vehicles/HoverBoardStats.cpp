@@ -193,7 +193,7 @@ void HoverBoardStats::objectiveParentFalse() {
 void HoverBoardStats::GiftCoinsFalse() {
     if (const OV_GameController* gc = OV_GameController::instance(); gc && gc->GiftCoins) gc->GiftCoins->setActive(false);
     OV_SaveData& save = OV_SaveData::Instance();
-    save.setCoins(save.Coins() + TruckStatsVehicleRules::kNearMissCoins);
+    save.addCoins(TruckStatsVehicleRules::kNearMissCoins);
 }
 
 void HoverBoardStats::reflect(engine::TypeBuilder<HoverBoardStats>& b) {

@@ -86,18 +86,20 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
         Narration::sayMale(Narration::kGuide, "go inside the store and sell items to the shop keeper!");
         if (gc) {
             if (gc->InstructionPanel) gc->InstructionPanel->setActive(true);
-            callController(gc, "InstructionImagShow", 3);
+            gc->InstructionImagShow(3);
         }
         invoke("objectiveParentFalse", 4.0f);
-        callController(gc, "ExitAfterAd");
+        if (gc) gc->ExitAfterAd();
         zone.setActive(false);
     }
     if (zone.compareTag("Human")) stopPedestrian(zone);
     if (zone.compareTag("VehicleParking")) {
-        callController(gc, "ExitAfterAd");
-        callController(gc, "levelCompleted");
+        if (gc) {
+            gc->ExitAfterAd();
+            gc->levelCompleted();
+        }
         OV_SaveData& save = OV_SaveData::Instance();
-        save.setCoins(save.Coins() + TruckStatsVehicleRules::kParkingCoins);
+        save.addCoins(TruckStatsVehicleRules::kParkingCoins);
     }
 }
 

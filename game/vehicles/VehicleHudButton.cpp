@@ -38,15 +38,19 @@ void VehicleHudButton::setUsable(bool usable) {
 }
 
 void VehicleHudButton::OnPointerDown() {
-    if (!NosBtn) isPressing = true;
+    if (NosBtn) return;
+    isPressing = true;
+    heldByBoost_ = false;
 }
 
 void VehicleHudButton::OnPointerUp() {
     if (NosBtn) return;
     isPressing = false;
-    // The race pedal stays down while a boost runs, so letting go does not cut the nitro.
+    // The race pedal stays down while a boost runs, so letting go does not cut the nitro;
+    // it is let up with the boost (update), not left down for good.
     if (RaceBtn) {
         if (const VehicleHudButton* nos = nosButton()) isPressing = nos->isPressing;
+        heldByBoost_ = isPressing;
     }
 }
 
@@ -58,11 +62,20 @@ void VehicleHudButton::update() {
         isPressing = false;
         input = 0.0f;
     }
-    if (!NosBtn) return;
+    if (!NosBtn) {
+        if (heldByBoost_) {
+            const VehicleHudButton* nos = nosButton();
+            if (!nos || !nos->isPressing) isPressing = heldByBoost_ = false;
+        }
+        return;
+    }
     const engine::VehicleController* v = engine::VehicleSceneManager::current().activePlayerVehicle();
     engine::Image* gaugeImage = NosFill ? NosFill.get() : gauge.get();
     if (gaugeImage && v) gaugeImage->setFillAmount(v->boostGauge());
-    if (gaugeImage && gaugeImage->fillAmount() <= kLowGauge) {
+    // The driven vehicle's own gauge decides, so a HUD without a gauge picture still
+    // gets its button back after a boost; without a vehicle the picture keeps its last fill.
+    const float fill = v ? v->boostGauge() : gaugeImage ? gaugeImage->fillAmount() : 1.0f;
+    if (fill <= kLowGauge) {
         isPressing = false;
         if (!isInvoking("NosInterc")) invoke("NosInterc", 3.0f);
     }

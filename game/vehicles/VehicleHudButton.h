@@ -43,6 +43,9 @@ public:
 private:
     VehicleHudButton* nosButton() const;
     void setUsable(bool usable);
+
+    // A pedal let go while a boost ran: it stays down until that boost ends.
+    bool heldByBoost_ = false;
 };
 
 }  // namespace game

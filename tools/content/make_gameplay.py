@@ -9,7 +9,10 @@ optionally, `templates(ctx)` returning {template name: template document} and
 later module put into ctx (the town's traffic takes the car templates that way). The shared
 layout (where garages, the pawn shop, parking spots and spawn places are) lives in
 gameplay/layout.py so that every module places its things in the same town.
-Same input, same output: run it after changing a module and commit both.
+Same input, same output: run it after changing a module and commit both (the test
+tools/content_in_sync fails while they differ). It stops with a message, writing
+nothing, on a missing module, a component type the game does not register, a placed
+template that does not exist or a path that names no object.
 
     python3 tools/content/make_gameplay.py [--out CONTENT_DIR] [--sources TREE]
 
@@ -26,11 +29,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, HERE)
 
-from gameplay import checks, layout, registered  # noqa: E402
+from gameplay import checks, layout, references, registered  # noqa: E402
 
 # Order matters only for creation order in the scene: the world first, the HUD and the
 # controller that refers to everything last.
-MODULES = ["town", "vehicles", "vehicles2", "missions", "shop", "extras", "voices", "hud"]
+MODULES = ["town", "vehicles", "rides", "missions", "shop", "extras", "voices", "hud"]
+
+
+def load_modules(names):
+    """The scene's modules, in order; one that is not there stops the generator, as the
+    scene would otherwise be written without it."""
+    loaded = []
+    for name in names:
+        try:
+            loaded.append(importlib.import_module("gameplay." + name))
+        except ModuleNotFoundError as e:
+            if e.name != "gameplay." + name:
+                raise
+            sys.exit(f"make_gameplay: no module gameplay/{name}.py, which the scene is made of")
+    return loaded
 
 
 def write(path, document):
@@ -49,25 +66,23 @@ def main():
     ctx = layout.Layout()
     objects = []
     templates = {}
-    loaded = []
-    for name in MODULES:
-        try:
-            module = importlib.import_module("gameplay." + name)
-        except ModuleNotFoundError as e:
-            if e.name != "gameplay." + name:
-                raise
-            continue
-        loaded.append(module)
+    loaded = load_modules(MODULES)
+    for module in loaded:
         objects += module.objects(ctx)
         if hasattr(module, "templates"):
             templates.update(module.templates(ctx))
     for module in loaded:
         if hasattr(module, "finish"):
             module.finish(ctx, objects)
+    from gameplay import vehicles
+    vehicles.check_selection_list(os.path.join(args.sources, "content"))
     names = [o.get("name") for o in objects]
     twice = sorted({n for n in names if names.count(n) > 1})
     if twice:
         sys.exit("make_gameplay: root objects named twice: " + ", ".join(twice))
+    faults = references.problems(objects, templates, os.path.join(args.sources, "content"))
+    if faults:
+        sys.exit("make_gameplay: the scene would not load as written:\n" + "\n".join("  " + f for f in faults))
     blocked = checks.blocked_places(objects, templates)
     if blocked:
         sys.exit("make_gameplay: places inside solids:\n" + "\n".join(f"  {p} overlaps {s}" for p, s in blocked))

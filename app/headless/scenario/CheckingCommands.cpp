@@ -7,6 +7,7 @@
 #include "app/headless/scenario/ScenarioCommandTable.h"
 #include "app/headless/scenario/ScenarioContext.h"
 #include "app/headless/scenario/ScriptError.h"
+#include "app/headless/scenario/UnresolvedTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/SettingsStore.h"
@@ -188,6 +189,19 @@ void addCheckingCommands(ScenarioCommandTable& table) {
     table.declareExpectation("active", Syntax{"<target> true|false"});
     table.setCheck("active", [](const ScenarioCommand& c, ScenarioContext& ctx) {
         return flag(target(c, ctx).activeInHierarchy(), c.args[1]);
+    });
+
+    // Whether the object is in the loaded scenes at all: a destroyed object is not, and
+    // `active` cannot say so, as it needs the object to look at.
+    table.declareExpectation("exists", Syntax{"<target> true|false"});
+    table.setCheck("exists", [](const ScenarioCommand& c, ScenarioContext& ctx) {
+        bool found = true;
+        try {
+            target(c, ctx);
+        } catch (const UnresolvedTarget&) {
+            found = false;
+        }
+        return flag(found, c.args[1]);
     });
 
     table.declareExpectation("usable", Syntax{"<target> true|false"});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
@@ -87,6 +90,36 @@ TEST_F(SaveDataTest, EveryWriteOfCashOrGemsAnnouncesItEvenUnchanged) {
     OV_SaveData::allCashUpdate().unsubscribe(&cash, &Counter::hit);
     d.setCoins(11);
     EXPECT_EQ(cash.calls, 2);
+}
+
+TEST_F(SaveDataTest, AddingStopsAtTheEndsOfTheRangeInsteadOfWrapping) {
+    constexpr int32_t top = std::numeric_limits<int32_t>::max();
+    constexpr int32_t bottom = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* what;
+        int32_t balance;
+        int64_t amount;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {"an ordinary grant", 40, 500, 540},
+        {"an ordinary spend", 540, -100, 440},
+        {"a grant near the top", top - 200, 500, top},
+        {"a grant at the top", top, 1, top},
+        {"a fee near the bottom", bottom + 50, -100, bottom},
+        {"a charge larger than the range", 10, -int64_t{1} << 40, bottom},
+        {"a grant larger than the range", -10, int64_t{1} << 40, top},
+        {"the largest charge there is", top, std::numeric_limits<int64_t>::min(), bottom},
+    };
+    OV_SaveData& d = OV_SaveData::Instance();
+    for (const Case& c : cases) {
+        d.setCoins(c.balance);
+        d.addCoins(c.amount);
+        EXPECT_EQ(d.Coins(), c.expected) << "cash, " << c.what;
+        d.setGems(c.balance);
+        d.addGems(c.amount);
+        EXPECT_EQ(d.Gems(), c.expected) << "gems, " << c.what;
+    }
 }
 
 TEST_F(SaveDataTest, TheTwoRemoveAdsFlagsAreIndependent) {

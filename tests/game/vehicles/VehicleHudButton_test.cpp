@@ -51,6 +51,23 @@ TEST_F(NosTest, ABoostSpendsAChargeAndHoldsUntilTheGaugeRunsLow) {
     EXPECT_TRUE(usable());
 }
 
+TEST_F(NosTest, WithoutAGaugePictureTheDrivenVehiclesGaugeBringsTheButtonBack) {
+    nos->NosFill.reset();
+    engine::VehicleController* car = vehicle("Truck", {0, 5, 0})->Player.get();
+    engine::Prefs::setInt("NOS", 3);
+    for (int press = 0; press < 3; ++press) {
+        ASSERT_TRUE(usable()) << "press " << press;
+        nos->ClickNosOneTime();
+        EXPECT_FALSE(usable());
+        car->setBoostGauge(0.15f);
+        seconds(3.1f);
+        EXPECT_FALSE(nos->isPressing);
+        car->setBoostGauge(1.0f);
+    }
+    EXPECT_TRUE(usable());
+    EXPECT_EQ(engine::Prefs::getInt("NOS", -1), 0);
+}
+
 TEST_F(NosTest, ThePedalWithARaceLinkStaysDownWhileTheBoostRuns) {
     engine::GameObject* pedal = engine::GameObject::create("Race");
     auto* race = pedal->addComponent<game::VehicleHudButton>();
@@ -62,7 +79,12 @@ TEST_F(NosTest, ThePedalWithARaceLinkStaysDownWhileTheBoostRuns) {
     nos->isPressing = true;
     race->OnPointerUp();
     EXPECT_TRUE(race->isPressing);
+    steps(3);
+    EXPECT_TRUE(race->isPressing);
+    // Let up with the boost, not left down for good.
     nos->isPressing = false;
+    steps(1);
+    EXPECT_FALSE(race->isPressing);
     race->OnPointerDown();
     race->OnPointerUp();
     EXPECT_FALSE(race->isPressing);

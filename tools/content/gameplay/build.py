@@ -1,4 +1,5 @@
 """Small builders for scene-document objects shared by every gameplay module."""
+from gameplay import registered
 
 
 def obj(name, position=None, rotation=None, scale=None, components=None, children=None,
@@ -24,6 +25,8 @@ def obj(name, position=None, rotation=None, scale=None, components=None, childre
 
 
 def comp(type_name, **fields):
+    """A component of a registered type; an unknown type stops the generator."""
+    registered.require(type_name)
     return {"type": type_name, "fields": fields} if fields else {"type": type_name}
 
 

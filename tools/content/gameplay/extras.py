@@ -23,8 +23,10 @@ In finish(), the pets' throw buttons and name banner go onto the HUD's on-foot c
 the character's pet lists are wired, and the HUD's TAKE PET button adopts the wandering
 pet in reach. The house gate's guard (Security) is on the gate the town writes.
 """
+import sys
+
 from gameplay.build import comp, ink_on, mesh, obj
-from gameplay.registered import comp_if, has
+
 
 CHARACTER = "/Player"
 PET_NAMES = ["BUDDY", "PINGU"]
@@ -41,7 +43,7 @@ def _companion(name, model, index, spawn):
               "ballTemplate": "DogBall", "upwardDistance": 0.0, "distanceFromPlayer": 1.2,
               "forwardDistance": -1.0 if index == 0 else 1.0, "dogSound": f"/Pets/{name}/Bark"}
     components = [comp("Animator")]
-    dog = comp_if("dogController", **fields)
+    dog = comp("dogController", **fields)
     if dog:
         components.append(dog)
     return obj(name, tag="Pet", position=[x + 1.5, y, z + 1.0], active=index == 0, components=components,
@@ -56,8 +58,8 @@ def _stray(name, model, index, centre, shown):
               [cx - 6.0, 0.0, cz + 3.0]]
     route_name = name + "Route"
     components = [comp("Animator"), comp("SphereCollider", radius=2.5, isTrigger=True)]
-    for c in (comp_if("DogId", ID=index), comp_if("RotateItself", player=CHARACTER, updateInterval=2.0),
-              comp_if("PetPath", waypoints=[f"/WanderingPets/{route_name}/Point {i + 1}" for i in range(4)],
+    for c in (comp("DogId", ID=index), comp("RotateItself", player=CHARACTER, updateInterval=2.0),
+              comp("PetPath", waypoints=[f"/WanderingPets/{route_name}/Point {i + 1}" for i in range(4)],
                       speed=1.2, animator=f"/WanderingPets/{name}")):
         if c:
             components.append(c)
@@ -69,8 +71,8 @@ def _stray(name, model, index, centre, shown):
 
 def _pedestrian_template(name, model, colour):
     components = [comp("NavMeshAgent", speed=1.4, angularSpeed=240.0, acceleration=4.0)]
-    for c in (comp_if("PedestrianCleanup", clearDistance=50.0, myRoot="#", myBody="#/Body"),
-              comp_if("PedestrianWalker", range=40.0, pause=1.5)):
+    for c in (comp("PedestrianCleanup", clearDistance=50.0, myRoot="#", myBody="#/Body"),
+              comp("PedestrianWalker", range=40.0, pause=1.5)):
         if c:
             components.append(c)
     body = mesh(model=model, color=colour) if colour != "#FFFFFF" else mesh(model=model)
@@ -86,15 +88,33 @@ _SECOND_AUCTION_FIELDS = ["bidders", "BidderPeople", "ItemsForPickUp", "BiddingC
                           "EnterForBiddingTps", "totalNumberofItem", "IdleAndClaps"]
 
 
+def _pointing_hand():
+    """The hand that points at the Bid button (beside it, on its right) whenever the bid
+    controls come up (OnEnableBtn on their parent shows it)."""
+    from gameplay import hud
+    return hud.ui("Hand", [hud.at(hud.BOTTOM, (160, hud.BID_ROW_Y), (56, 56)), comp("Image", color=hud.GOLD,
+                                                                                       sprite="Rounded")],
+                  children=[hud.ui("Glyph", [hud.stretch(), hud.text_comp("\u21e6", 34, ink_on(hud.GOLD), "MiddleCenter",
+                                                                           True)])])
+
+
+def _with_pointing_hand(controls, path):
+    """Adds the hand and its OnEnableBtn to bid controls whose Bid button is `path`/Bid."""
+    controls.setdefault("children", []).append(_pointing_hand())
+    controls.setdefault("components", []).append(comp("OnEnableBtn", BidByUserBtn=path + "/Bid", Hand=path + "/Hand"))
+    return controls
+
+
 def _second_auction_controls():
     from gameplay import hud
     target = "#/Auction"
-    return obj("BidControls", layer="UI", active=False,
-               components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
-               # Where the full auction's controls are, above the caption band.
-               children=hud.bid_controls([hud.call("BiddingManager.BiddingByUser", target=target)],
-                                         decrease=[hud.call("BiddingManager.DecreaseBid", target=target)],
-                                         increase=[hud.call("BiddingManager.IncreaseBid", target=target)]))
+    controls = obj("BidControls", layer="UI", active=False,
+                   components=[comp("Canvas", referenceResolution=[1280, 720], sortingOrder=20), hud.stretch()],
+                   # Where the full auction's controls are, above the caption band.
+                   children=hud.bid_controls([hud.call("BiddingManager.BiddingByUser", target=target)],
+                                             decrease=[hud.call("BiddingManager.DecreaseBid", target=target)],
+                                             increase=[hud.call("BiddingManager.IncreaseBid", target=target)]))
+    return _with_pointing_hand(controls, "#/Auction/BidControls")
 
 
 def _second_auction_layout(ctx):
@@ -111,11 +131,7 @@ def _second_auction_layout(ctx):
 
 def templates(ctx):
     out = {name: _pedestrian_template(name, model, colour) for name, model, colour in PEDESTRIANS}
-    if has("BiddingManager"):
-        try:
-            out[f"MissionLayout{SECOND_AUCTION_LAYOUT:02d}"] = _second_auction_layout(ctx)
-        except ImportError:
-            pass
+    out[f"MissionLayout{SECOND_AUCTION_LAYOUT:02d}"] = _second_auction_layout(ctx)
     return out
 
 
@@ -125,11 +141,9 @@ def objects(ctx):
     out = [obj("Pets", children=[_companion("Dog", "Dog", 0, spawn), _companion("Penguin", "Penguin", 1, spawn)]),
            obj("WanderingPets", children=_stray("StrayDog", "Dog", 0, [lawn[0] - 14.0, 0.0, lawn[2]], False)
                + _stray("StrayPenguin", "Penguin", 1, lawn, True))]
-    spawner = comp_if("CreateAI", maxHumans=8, humanTemplates=[p[0] for p in PEDESTRIANS], player=CHARACTER)
-    if spawner:
-        out.append(obj("Pedestrians", position=[0.0, 0.0, 0.0], components=[spawner]))
-    if has("GraphsControl"):
-        out.append(obj("ViewDistance", components=[comp("GraphsControl", Cam_Far=CAM_FAR, cam=[], Light=["/Sun"])]))
+    spawner = comp("CreateAI", maxHumans=8, humanTemplates=[p[0] for p in PEDESTRIANS], player=CHARACTER)
+    out.append(obj("Pedestrians", position=[0.0, 0.0, 0.0], components=[spawner]))
+    out.append(obj("ViewDistance", components=[comp("GraphsControl", Cam_Far=CAM_FAR, cam=[], Light=["/Sun"])]))
     return out
 
 
@@ -174,18 +188,19 @@ def _pet_controls():
 
 
 def finish(ctx, objects):
+    from gameplay import hud, vehicles
     index = dict(_walk(objects))
-    view = index.get("/ViewDistance")
-    if view:
-        view["components"][0]["fields"]["cam"] = _perspective_cameras(objects)
 
-    try:
-        from gameplay import hud
-    except ImportError:
-        return
-    tps = index.get(hud.PATHS["tps_canvas"])
-    if not tps or not has("dogController"):
-        return
+    def need(path):
+        if path not in index:
+            sys.exit(f"make_gameplay: extras wires into {path}, which is not in the scene")
+        return index[path]
+
+    need("/ViewDistance")["components"][0]["fields"]["cam"] = _perspective_cameras(objects)
+    # The gameplay HUD's bid controls point at their Bid button as the second auction's do.
+    user_bid = hud.C + "/Panels/Bidding/UserBid"
+    _with_pointing_hand(need(user_bid), user_bid)
+    tps = need(hud.PATHS["tps_canvas"])
     tps.setdefault("children", []).append(_pet_controls())
     controls = hud.PATHS["tps_canvas"] + "/PetControls"
     pets = {
@@ -198,13 +213,8 @@ def finish(ctx, objects):
         "_Name": f"{controls}/PetName/Name",
         "PetsNames": PET_NAMES,
     }
-    try:
-        from gameplay import vehicles
-        vehicles.wire_character(objects, **pets)
-    except ImportError:
-        pass
-    take = index.get(hud.PATHS["change_pet_btn"])
-    if take:
-        for c in take.get("components", []):
-            if c.get("type") == "Button":
-                c.setdefault("fields", {})["onClick"] = [hud.call("dogController.ChangePet", target="/Pets/Dog")]
+    vehicles.wire_character(objects, **pets)
+    take = need(hud.PATHS["change_pet_btn"])
+    for c in take.get("components", []):
+        if c.get("type") == "Button":
+            c.setdefault("fields", {})["onClick"] = [hud.call("dogController.ChangePet", target="/Pets/Dog")]

@@ -9,7 +9,8 @@ scene (finish() runs after every module): a reference whose object is not in the
 left empty, so the scene loads whichever modules are there. Other modules may name the HUD
 objects they need through PATHS (for example the character's enter buttons).
 """
-from gameplay import registered
+import sys
+
 from gameplay.build import camera_collision, comp, ink_on, obj
 
 CANVAS = "GameplayCanvas"
@@ -134,7 +135,7 @@ BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
     fields["CashText" if cash else "GemsText"] = ""
-    extra = [comp("OV_CashUpdate", **fields)] if registered.has("OV_CashUpdate") else []
+    extra = [comp("OV_CashUpdate", **fields)]
     return label(name, "0", TOP_LEFT, pos, (width, 40), 22, prefix_colour, "MiddleLeft", True, extra=extra)
 
 
@@ -319,8 +320,6 @@ def pedal(name, caption, anchor, pos, role, key, extra_down=(), extra_up=(), **f
 
 
 def pedals():
-    if not registered.has("VehicleHudButton"):
-        return []
     # Brake beside the minimap, gas in the right-hand corner: both clear of the caption band.
     return [pedal("BrakePedal", "BRAKE", BOTTOM_LEFT, (250, 90), "Brake", "S", ["VehicleHudButton.ClickBrake"],
                   ["VehicleHudButton.ReleaseBrake"]),
@@ -567,7 +566,7 @@ def subtitles():
     nothing else of the HUD is placed there. Above the panels, which may be up while a
     line is spoken (the result of an auction), below the loading screen."""
     extra = [comp("OV_Subtitles", speakers=SPEAKERS, subtitlesOnBtn=C + "/Panels/PauseMenu/Box/SubtitlesOn",
-                  subtitlesOffBtn=C + "/Panels/PauseMenu/Box/SubtitlesOff")] if registered.has("OV_Subtitles") else []
+                  subtitlesOffBtn=C + "/Panels/PauseMenu/Box/SubtitlesOff")]
     return ui("Subtitles", [at(BOTTOM, (0, 95), (620, 70)),
                             comp("CaptionView", label=SUBTITLES + "/Lines", background=SUBTITLES + "/Backdrop",
                                  nameColor="#A8E06A")] + extra, children=[
@@ -578,8 +577,7 @@ def subtitles():
 
 def loading_screen():
     p = C + "/Panels/LoadingScreen"
-    extra = [comp("LoadScene", FillImage=p + "/Bar/Fill", ProgressText=p + "/Percent")] \
-        if registered.has("LoadScene") else []
+    extra = [comp("LoadScene", FillImage=p + "/Bar/Fill", ProgressText=p + "/Percent")]
     return ui("LoadingScreen", [stretch(), comp("Image", color="#14202E")] + extra, active=False, children=[
         label("Title", "GAVEL TOWN", CENTRE, (0, 100), (900, 110), 80, GOLD, bold=True),
         label("Subtitle", "LOADING", CENTRE, (0, 10), (600, 50), 30, INK, bold=True),
@@ -638,7 +636,7 @@ def cameras(ctx):
     cam = lambda name, extra=(), active=False, children=None: obj(  # noqa: E731
         name, position=[start[0], start[1] + 2.0, start[2] - 4.0], active=active,
         components=[comp("Camera", fieldOfView=60.0, nearClip=0.2, farClip=600.0)] + list(extra), children=children)
-    bike_extra = [comp("BikeCamera", collision=camera_collision(0.35))] if registered.has("BikeCamera") else []
+    bike_extra = [comp("BikeCamera", collision=camera_collision(0.35))]
     own_tps = [] if getattr(ctx, "vehicle_paths", {}).get("tps_camera") else \
         [cam("TpsCam", [comp("ThirdPersonCamera", collision=camera_collision())], active=True)]
     # The driving view: the vehicle's own distance, height and pitch come with it when the
@@ -838,7 +836,8 @@ def objects(ctx):
         for child in hud_root["children"]:
             if child["name"] == "Hud":
                 child["children"] = [c for c in child["children"] if c["name"] not in ("SpinTimeTxt", "CoinsMinus")]
-    controller = obj("GameController", components=[comp("OV_GameController", **fields)])
+    # The level starts once the controller has: LevelStart comes after it on its object.
+    controller = obj("GameController", components=[comp("OV_GameController", **fields), comp("LevelStart")])
     return [hud_root, cameras(ctx), markers(ctx), route, controller]
 
 
@@ -887,132 +886,81 @@ def finish(ctx, objects):
         if path in paths:
             return True
         # Inside a template's copy: the template's own children are not in this file, so
-        # a path below a placement is taken as its module published it.
+        # a path below a placement is taken as its module published it (the generator's
+        # reference check looks into the templates).
         parts = path.split("/")
         return any("/".join(parts[:i]) in placements for i in range(2, len(parts)))
 
-    def first_existing(*candidates):
-        return next((c for c in candidates if exists(c)), None)
+    def need(path, what):
+        """`path`, which the controller's `what` is to point at; one that names nothing
+        stops the generator, as the module that published it has moved or renamed it."""
+        if not exists(path):
+            sys.exit(f"make_gameplay: the controller's {what} would point at {path!r}, which is not in the scene")
+        return path
 
-    # Players in the selection list's order, as the vehicles module publishes them; the
-    # plain town vehicles stand in while it is missing.
-    vp = getattr(ctx, "vehicle_paths", {})
-    players = [p for p in vp.get("players", []) if exists(p)]
-    if not players:
-        players = [p for p, o in index if p.startswith("/TownVehicles/") and p.count("/") == 2]
-    if players:
-        fields["players"] = players
-    open_world = [p for p in vp.get("players_open_world", []) if exists(p)]
-    if open_world:
-        fields["playersOpenWorld"] = open_world
+    # Players in the selection list's order, as the vehicles module publishes them.
+    vp = ctx.vehicle_paths
+    fields["players"] = [need(p, "players") for p in vp["players"]]
+    fields["playerIDs"] = list(vp["player_ids"])
+    fields["playersOpenWorld"] = [need(p, "playersOpenWorld") for p in vp["players_open_world"]]
     holders = []
-    for slot in vp.get("cargo_slots", []):
-        holder = slot.rsplit("/", 1)[0]
-        if exists(holder) and holder not in holders:
+    for slot in vp["cargo_slots"]:
+        holder = need(slot.rsplit("/", 1)[0], "objectsInTruck")
+        if holder not in holders:
             holders.append(holder)
-    if holders:
-        fields["objectsInTruck"] = holders
+    fields["objectsInTruck"] = holders
 
-    tps = first_existing(vp.get("tps_camera"), PATHS["tps_camera"])
-    for name in ("TpsCam", "TpsCamForHud"):
-        if tps:
-            fields[name] = tps
-        else:
-            fields.pop(name, None)
+    tps = need(vp["tps_camera"], "TpsCam")
+    fields["TpsCam"] = fields["TpsCamForHud"] = tps
+    character = need(vp["character"], "TPSCharacter")
+    fields["TPSCharacter"] = character
+    fields["AimToObjects"] = need(ctx.aim_path, "AimToObjects")
 
-    character = first_existing(vp.get("character")) or _first_with(index, "CharactorController") \
-        or _first_with(index, "ThirdPersonCharacter")
-    if character:
-        fields["TPSCharacter"] = character
-        # Our own on-foot camera (when no module writes one) follows the character.
-        for p, o in index:
-            if p == PATHS["tps_camera"]:
-                for c in o["components"]:
-                    if c["type"] == "ThirdPersonCamera":
-                        c.setdefault("fields", {})["target"] = character
-    for name, attr in (("AimToObjects", "aim_path"), ("footStepSound", "footstep_path")):
-        path = first_existing(getattr(ctx, attr, None))
-        if path:
-            fields[name] = path
-
-    heli = first_existing(getattr(ctx, "helicopter_path", None)) or _first_with(index, "HelicopterController")
-    if heli:
-        fields["HelicopterModel"] = heli
-        rotors = [p for p in _all_with(index, "HelicopterRotor") if p.startswith(heli + "/")]
-        if len(rotors) >= 1:
-            fields["HelicopterRotorFan"] = rotors[0]
-        if len(rotors) >= 2:
-            fields["HelicopterRotorFanBack"] = rotors[1]
-    heli_input = _first_with(index, "HelicopterInput")
-    if heli_input:
-        fields["HeliMobileController"] = heli_input
-    start = first_existing(ctx.paths.get("spawn_helicopter"))
-    if start:
-        fields["HelicopterStartPosition"] = start
+    heli = need(ctx.helicopter_path, "HelicopterModel")
+    fields["HelicopterModel"] = heli
+    rotors = [p for p in _all_with(index, "HelicopterRotor") if p.startswith(heli + "/")]
+    if len(rotors) != 2:
+        sys.exit(f"make_gameplay: the helicopter {heli} has {len(rotors)} rotors, the controller turns two")
+    fields["HelicopterRotorFan"], fields["HelicopterRotorFanBack"] = rotors
+    fields["HeliMobileController"] = need(_first_with(index, "HelicopterInput"), "HeliMobileController")
+    fields["HelicopterStartPosition"] = need(ctx.paths["spawn_helicopter"], "HelicopterStartPosition")
 
     for name, key in (("Environment", "environment"), ("TrafficSpawner", "traffic")):
-        if exists(ctx.paths.get(key)):
-            fields[name] = ctx.paths[key]
+        fields[name] = need(ctx.paths[key], name)
     for name, key in (("BidPointDoors", "garage_doors"), ("RespawnPositions", "respawn_positions"),
                       ("MissionCompleteTpsTrans", "completion_tps"),
                       ("MissionCompleteVehicleTrans", "completion_vehicle")):
-        found = [p for p in ctx.paths.get(key, []) if exists(p)]
-        if found:
-            fields[name] = found
+        fields[name] = [need(p, name) for p in ctx.paths[key]]
 
-    # Levels whose content is not in the scene keep their numbers but no objects.
     for record in fields["levels"]:
         for key in ("LevelObject", "SpawnPoint"):
-            if not exists(record.get(key)):
-                record.pop(key, None)
+            need(record[key], "levels' " + key)
 
     for name, key in (("ItemStorePanel", "item_store_panel"), ("ItemStorePanelOnline", "item_store_panel_online")):
-        if exists(ctx.paths.get(key)):
-            fields["Game_Elements"][name] = ctx.paths[key]
+        fields["Game_Elements"][name] = need(ctx.paths[key], name)
     # The shop module's own button and marker replace the HUD's stand-ins.
     for name, key in (("OnlineSellBtn", "online_sell_btn"), ("StorEnterPartical", "stor_enter_partical")):
-        if exists(ctx.paths.get(key)):
-            fields[name] = ctx.paths[key]
+        fields[name] = need(ctx.paths[key], name)
 
-    # The character's enter buttons are the HUD's; fill them in where its module left
-    # them unset.
+    # The character's enter buttons are the HUD's.
     buttons = {"EnterBtn": PATHS["enter_btn"], "MoterCycleEnterBtn": PATHS["motorcycle_enter_btn"],
                "HelicopterEnterBtn": PATHS["helicopter_enter_btn"], "HoverdBoardEnterBtn": PATHS["hoverboard_enter_btn"],
                "ChangePetBtn": PATHS["change_pet_btn"]}
-    try:
-        from gameplay import vehicles
-        vehicles.wire_character(objects, **buttons)
-    except ImportError:
-        for _, o in index:
-            for c in o.get("components", []):
-                if c.get("type") == "CharactorController":
-                    cf = c.setdefault("fields", {})
-                    for k, v in buttons.items():
-                        cf.setdefault(k, v)
-
-    # Without the mission object a restart restarts the scene.
-    if not exists(MISSION):
-        def retarget(o):
-            for c in o.get("components", []):
-                for b in c.get("fields", {}).get("onClick", []):
-                    if b.get("method") == "OV_Mission.RestartSameMission":
-                        b.update(call("OV_GameController.restart"))
-            for ch in o.get("children", []):
-                retarget(ch)
-        retarget(next(o for o in objects if o.get("name") == CANVAS))
+    from gameplay import vehicles
+    vehicles.wire_character(objects, **buttons)
+    need(MISSION, "mission restart")
 
     # Each minimap camera centres on its body; the road vehicles' one rides with the chase
     # camera, which is always behind whichever vehicle is driven.
     follow = {"TpsMinimap": character, "TruckMiniMap": PATHS["vehicle_camera"],
-              "BikeMiniMap": first_existing("/Motorbike"), "HeliMinimap": heli,
-              "HoverdBoardMinimap": first_existing("/Hoverboard")}
+              "BikeMiniMap": need("/Motorbike", "BikeMiniMap"), "HeliMinimap": heli,
+              "HoverdBoardMinimap": need("/Hoverboard", "HoverdBoardMinimap")}
     for p, o in index:
         name = p.rsplit("/", 1)[-1]
         if p.startswith(CAMERAS + "/Minimap/") and follow.get(name):
             o["components"][0]["fields"]["followTarget"] = follow[name]
 
-    # The route runs over the town's roads when they are there.
-    if exists(ctx.paths.get("roads")):
-        for o in objects:
-            if o.get("name") == "Route":
-                o["components"][0].setdefault("fields", {})["network"] = ctx.paths["roads"]
+    # The route runs over the town's roads.
+    for o in objects:
+        if o.get("name") == "Route":
+            o["components"][0].setdefault("fields", {})["network"] = need(ctx.paths["roads"], "Route's network")

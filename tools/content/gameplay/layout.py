@@ -188,12 +188,14 @@ class Layout:
             {"position": [150.0 - ROAD / 4, 0.0, -25.0], "yaw": 180.0},
         ]
 
-        # Six levels: each one's spawn point (where the chosen player vehicle starts, so
-        # always a clear vehicle-sized place off the traffic lanes), objective, countdown
-        # and reward.
+        # Six levels: each one's spawn point (where the chosen player vehicle starts, with
+        # room ahead to drive off), objective, countdown and reward. The first is the
+        # mission truck's own place in the avenue (a vehicle chosen instead trades places
+        # with it); the second is west of the pawn shop's door, clear of the completion
+        # places there.
         spawns = [
             self.truck_spawn,
-            {"position": [sx - 6.0, 0.0, sz - 14.0], "yaw": 90.0},
+            {"position": [sx - 13.0, 0.0, sz - 14.0], "yaw": 90.0},
             {"position": [px - 8.0, 0.0, pz - 8.0], "yaw": 270.0},
             {"position": [px + 8.0, 0.0, pz - 8.0], "yaw": 270.0},
             {"position": [100.0, 0.0, 70.5], "yaw": 90.0},

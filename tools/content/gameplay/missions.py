@@ -30,7 +30,6 @@ own and wins by outbidding in a bid window or the final countdown with enough ca
 import math
 
 from gameplay import layout as L
-from gameplay import registered
 from gameplay.build import comp, mesh, obj
 
 ITEM_MISSIONS = 10
@@ -120,7 +119,7 @@ def _entry_zone(name, index, position, size):
                   doorNumberForOpen=index, TPSTransform="#/Places/TPSTransform",
                   TruckTransform="#/Places/TruckTransform", OtherParticle="Particle")
     components = [comp("BoxCollider", size=size, center=[0, size[1] / 2, 0], isTrigger=True)]
-    entry = registered.comp_if("EnterForBidding", **fields)
+    entry = comp("EnterForBidding", **fields)
     if entry:
         components.append(entry)
     marker = obj("Marker", position=[0, 0.05, 0], scale=[3.0, 0.1, 3.0],
@@ -258,7 +257,7 @@ def _item(item, slot):
         components.append(mesh(primitive=prim, color=colour))
     components.append(comp("BoxCollider", size=[1, 1, 1] if not item["model"] else [1.0, 1.0, 1.0],
                            center=[0, 0.5, 0] if item["model"] else [0, 0, 0]))
-    pick = registered.comp_if("PickableItem", id=item["id"], predefinedPosition=[0.0, -0.1, 0.35],
+    pick = comp("PickableItem", id=item["id"], predefinedPosition=[0.0, -0.1, 0.35],
                               predefinedRotationEuler=[0.0, 90.0 if slot % 2 else 0.0, 0.0], Rare=item["rare"])
     if pick:
         components.append(pick)
@@ -271,15 +270,11 @@ def _item(item, slot):
 
 def _vehicle(index):
     name, preset, model, colour, car_id = _VEHICLES[index - ITEM_MISSIONS]
-    try:
-        from gameplay import vehicles
-    except ModuleNotFoundError:
-        vehicles = None
-    if vehicles is not None and preset in vehicles.KIND_TEMPLATES:
+    from gameplay import vehicles
+    if preset in vehicles.KIND_TEMPLATES:
         # The same vehicle the player owns: parked, with its boarding zone and exits.
-        overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}}]
-        if registered.has("TruckStatsVehicle"):
-            overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
+        overrides = [{"path": "Body", "type": "MeshRenderer", "fields": {"color": colour}},
+                     {"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}}]
         ride = vehicles.SHAPES[preset]["ride"] + 0.05
         return {"template": vehicles.KIND_TEMPLATES[preset], "name": "Vehicle",
                 "position": [0.0, round(ride, 3), -0.2], "rotation": [0, 0, 0], "overrides": overrides}
@@ -287,7 +282,7 @@ def _vehicle(index):
                   comp("VehicleFuelTank", amount=100),
                   mesh(model=model, color=colour),
                   comp("MinimapItem", color="#40A0FF")]
-    stats = registered.comp_if("TruckStatsVehicle", Car_Id=car_id, Player="", Fuel="",
+    stats = comp("TruckStatsVehicle", Car_Id=car_id, Player="", Fuel="",
                                TPSEnterZone="EnterZone", getOutPos="GetOut")
     if stats:
         components.append(stats)
@@ -314,10 +309,7 @@ def _parking(ctx, index, garage):
 
 def _truck_ride():
     """Height of the mission truck's origin over the ground when it stands on its wheels."""
-    try:
-        from gameplay import vehicles
-    except ModuleNotFoundError:
-        return 1.82
+    from gameplay import vehicles
     return vehicles.SHAPES["Truck"]["ride"]
 
 

@@ -1,8 +1,9 @@
-"""Which component types the game registers, read from the sources, so a module can add a
-game component to its objects only once that component exists (a scene naming an
-unregistered type does not load). The scene is regenerated after the component lands."""
+"""Which component types the game registers, read from the sources: a scene naming an
+unregistered type does not load, so the generator stops at the first such component
+(build.comp asks here) rather than writing a scene the game refuses."""
 import os
 import re
+import sys
 
 _ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
 _PATTERN = re.compile(r'addComponent<[^>]+>\(\s*"([A-Za-z_0-9]+)"')
@@ -33,8 +34,8 @@ def has(type_name):
     return type_name in names()
 
 
-def comp_if(type_name, **fields):
-    """The component, or None when the game does not register it yet."""
+def require(type_name):
+    """Stops the generator unless the game registers `type_name`."""
     if not has(type_name):
-        return None
-    return {"type": type_name, "fields": fields} if fields else {"type": type_name}
+        sys.exit(f"make_gameplay: unknown component type '{type_name}': no addComponent<...>(\"{type_name}\") "
+                 f"in the engine or game sources under {_ROOT}")

@@ -20,7 +20,8 @@ message (ctx.paths collect_btn, drop_btn, collect_popup_text, collect_popup_bg),
 where the controller and the walking HUD are. The walking character (written by the
 vehicles module) gets its Item_Collector there too.
 """
-from gameplay import registered
+import sys
+
 from gameplay.build import comp, mesh, obj
 
 ROOT = "ShopCanvas"
@@ -142,7 +143,7 @@ def _panel(name, title, columns, entries, back):
 
 def _rows(entries):
     height = ROWS * ROW_HEIGHT + (ROWS - 1) * ROW_GAP
-    layout = registered.comp_if("VerticalLayoutGroup", spacing=ROW_GAP)
+    layout = comp("VerticalLayoutGroup", spacing=ROW_GAP)
     return obj("Rows", components=[_rect(0, ROWS_TOP - height / 2, 1500, height)] + ([layout] if layout else []),
                children=entries)
 
@@ -196,7 +197,7 @@ def _canvas(ctx, items):
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
     counter_panel, online_panel, openers = f"/{ROOT}/{COUNTER_PANEL}", f"/{ROOT}/{ONLINE_PANEL}", f"/{ROOT}/{OPENERS}"
     # One panel at a time: while either is up, the buttons that open them are away.
-    modal = registered.comp_if("ModalPanels", panels=[counter_panel, online_panel], openers=openers)
+    modal = comp("ModalPanels", panels=[counter_panel, online_panel], openers=openers)
     hide_openers = [_bind(openers, "GameObject.SetActive", False)] if modal else []
     sell_btn = _button("SellBtn", 700, -300, 260, 110, "SELL ITEMS", "#2E9E4F",
                        [_bind(counter_panel, "GameObject.SetActive", True)] + hide_openers, active=False, hint="E")
@@ -227,7 +228,7 @@ def _counter_zone(ctx):
                  components=[comp("BoxCollider", size=[0.7, 1.8, 0.5], center=[0, 0.9, 0]),
                              comp("Outline", enabled=False, color=[0.2, 0.9, 0.3, 1.0]),
                              mesh(model="Pedestrian")])
-    zone = registered.comp_if("StoreEnterZone", ShopKeper="ShopKeper", SellBtn=f"/{ROOT}/{OPENERS}/SellBtn")
+    zone = comp("StoreEnterZone", ShopKeper="ShopKeper", SellBtn=f"/{ROOT}/{OPENERS}/SellBtn")
     components = [comp("BoxCollider", size=[6.0, 3.0, 3.0], center=[0, 1.5, -2.0], isTrigger=True)]
     if zone:
         components.append(zone)
@@ -271,9 +272,6 @@ def templates(ctx):
 
 
 def objects(ctx):
-    needed = ("StoreItemManager", "MyStoreItem", "Store_Item", "ItemSellManager", "ItemPricingManager")
-    if not all(registered.has(t) for t in needed):
-        return []
     items = _catalogue(ctx)
     ctx.paths["item_store_panel"] = f"/{ROOT}/{COUNTER_PANEL}"
     ctx.paths["item_store_panel_online"] = f"/{ROOT}/{ONLINE_PANEL}"
@@ -302,36 +300,53 @@ def _collector_fields(ctx):
 
 
 def finish(ctx, objects):
-    if not registered.has("Item_Collector") or "item_store_panel" not in ctx.paths:
-        return
     character = next((o for o in objects if o.get("name") == "Player" and o.get("tag") == "Player"), None)
     if character is None:
-        return
+        sys.exit("make_gameplay: the shop's item collector needs the walking character /Player, which is not there")
     fields = _collector_fields(ctx)
     for key, field in (("collect_btn", "collectButton"), ("drop_btn", "dropButton"),
                        ("collect_popup_text", "collectPopupText"), ("collect_popup_bg", "collectPopupTextBG")):
         if ctx.paths.get(key):
             fields[field] = ctx.paths[key]
     character.setdefault("components", []).append(comp("Item_Collector", **fields))
+    # The collect message fades in, and out again when the collector plays its outro.
+    background = _find(objects, ctx.paths["collect_popup_bg"])
+    background.setdefault("components", []).append(comp("UiAnimation", effect="Fade", playIntroOnEnable=True))
     _wire_controller(ctx, objects)
     # The look-ahead ray starts at eye height and looks down at the ground ahead: a level
     # ray passes over every item, which stand lower than a person's eyes.
     character.setdefault("children", []).extend([obj("Eyes", position=[0, 1.2, 0.2], rotation=[30, 0, 0]),
-                                                 obj("Hand", position=[0.0, 1.0, 0.45])])
+                                                 obj("Hand", position=[0.0, 1.0, 0.45]), _aim_marker()])
+    ctx.aim_path = "/Player/AimToObjects"
+
+
+def _find(objects, path):
+    """The object at absolute `path` among the scene's objects."""
+    level, found = objects, None
+    for name in path.strip("/").split("/"):
+        found = next((o for o in level if o.get("name") == name), None)
+        if found is None:
+            sys.exit(f"make_gameplay: the shop wires into {path}, which is not in the scene")
+        level = found.get("children", [])
+    return found
+
+
+def _aim_marker():
+    """The on-foot pointer (the controller's `AimToObjects`): a small glowing disc where the
+    look-ahead ray comes down, 2.08 m ahead of the eyes (1.2 m up, 30 degrees down), so
+    the player sees what Collect would take. It floats a little, so a sidewalk's kerb
+    height does not swallow it."""
+    return obj("AimToObjects", position=[0, 0.2, 2.28], scale=[0.45, 0.02, 0.45], layer="Ignore Raycast",
+               components=[mesh(primitive="Cylinder", color="#F2C14E", emission=[0.6, 0.45, 0.1, 1.0],
+                                castShadows=False)])
 
 
 def _wire_controller(ctx, objects):
     """Opening the counter panel also hides the walking HUD and reports the button, once
     the HUD module has published where the controller and that HUD are."""
-    try:
-        from gameplay import hud
-        paths = hud.PATHS
-    except ImportError:
-        paths = {}
-    controller, tps = paths.get("controller"), paths.get("tps_canvas")
-    canvas = next((o for o in objects if o.get("name") == ROOT), None)
-    if canvas is None or not controller:
-        return
+    from gameplay import hud
+    controller, tps = hud.PATHS["controller"], hud.PATHS["tps_canvas"]
+    canvas = next(o for o in objects if o.get("name") == ROOT)
     openers = next(ch for ch in canvas["children"] if ch["name"] == OPENERS)
     sell = next(ch for ch in openers["children"] if ch["name"] == "SellBtn")
     clicks = sell["components"][2]["fields"]["onClick"]

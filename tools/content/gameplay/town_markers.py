@@ -1,7 +1,6 @@
 """Places with no look of their own that the game moves things to: spawn points, the
 levels and their spawns, the completion places, respawn positions, and the boost zones
 (which do show: a glowing strip on the road)."""
-from gameplay import registered
 from gameplay.build import comp, mesh, obj
 
 
@@ -40,7 +39,7 @@ def boost_zones(ctx):
     zones = []
     for i, p in enumerate(ctx.boost_zones):
         components = [comp("BoxCollider", size=[4.5, 3, 14], center=[0, 1.5, 0], isTrigger=True)]
-        boost = registered.comp_if("AutoBoost", Boostime=3.0)
+        boost = comp("AutoBoost", Boostime=3.0)
         if boost:
             components.append(boost)
         zones.append(obj(f"Boost {i + 1}", position=p["position"], rotation=[0, p["yaw"], 0], components=components,

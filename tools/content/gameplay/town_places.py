@@ -3,7 +3,6 @@ lot, the player's house with its gate, the lake park, and the ordinary blocks of
 buildings between them. Local frames put a building's front (door) towards +Z."""
 import math
 
-from gameplay import registered
 from gameplay.build import comp, mesh, obj
 from gameplay import layout as L
 from gameplay.town_roads import block_pavement
@@ -75,7 +74,7 @@ def pawn_shop(shop):
     door_components = [comp("Animator"),
                        comp("DoorMotion", parameter="door", moving="Hinge", openRotation=[0, 100, 0], duration=0.6),
                        comp("BoxCollider", size=[door_w + 2, 3, 7], center=[0, 1.5, 0], isTrigger=True)]
-    extra = registered.comp_if("PawanShopDoor")
+    extra = comp("PawanShopDoor")
     if extra:
         door_components.append(extra)
     truck_zone = [comp("BoxCollider", size=[7, 3, 10], center=[0, 1.5, 0], isTrigger=True)]
@@ -156,7 +155,7 @@ def house(ctx):
                        comp("DoorMotion", parameter="PlayerHouseDoor", moving="Leaf",
                             openRotation=[0, 0, 0], openOffset=[gate_w - 0.5, 0, 0], duration=1.5),
                        comp("BoxCollider", size=[gate_w + 2, 4, 10], center=[0, 2, 0], isTrigger=True)]
-    security = registered.comp_if("Security")
+    security = comp("Security")
     if security:
         gate_components.append(security)
     gate = obj("Gate", position=[hx, 0, hz - e], components=gate_components, children=[
@@ -193,7 +192,7 @@ def park_and_lake(ctx, rng):
     centre = (lo + hi) / 2
     size = hi - lo
     water_components = [comp("BoxCollider", size=[w, 2.5, d], center=[0, -0.25, 0], isTrigger=True)]
-    wf = registered.comp_if("waterFail", spawnPoint=ctx.paths["lake_shore_spawn"])
+    wf = comp("waterFail", spawnPoint=ctx.paths["lake_shore_spawn"])
     if wf:
         water_components.append(wf)
     children = [

@@ -21,6 +21,7 @@ BoxCollider and TruckStatsVehicle on the root):
     Driver               driver figure, hidden until driven
     EngineSound          engine loop, hidden until driven (`TruckSound`)
     RampSpawn            where the ramp boost appears
+    Ahead                the trigger in front of the bumper that warns of what is ahead (DetectObjects)
     Cargo/Slot 1 .. 5    the trucks' cargo holder (`ItemsInTruck`) and its slots
     TrackL, TrackR       the tank's track meshes (`TankChain`)
     Turret               the tank's turret, turned after the driving camera
@@ -38,10 +39,15 @@ belong to the HUD module, which sets them with
 `wire_character(...)` from its own `finish`. The traffic spawner gets the car templates
 and the camera through the town's hooks on the context.
 """
-from gameplay.build import camera_collision, comp, mesh, obj
-from gameplay.registered import comp_if
+import json
+import os
+import sys
 
-# (name, preset, model, colour, Car_Id): the selection list's order.
+from gameplay.build import camera_collision, comp, mesh, obj
+
+# (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
+# the entry's playerID on the selection screen, under which its unlock is stored, so the
+# town knows which of them the player owns (the controller's `playerIDs`).
 PLAYER_LIST = [
     ("Pickup Truck", "Truck", "PickupTruck", "#D04A2A", 0),
     ("Box Truck", "Truck", "Truck", "#2A6FD0", 1),
@@ -107,6 +113,10 @@ def _vehicle_template(preset):
             scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
         obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
+        # What is just ahead of the bumper: traffic, buildings and people in it bring up a
+        # warning while the vehicle is driven. Ignore Raycast, like the boarding zone.
+        obj("Ahead", layer="Ignore Raycast", position=[0, ground + 1.2, l / 2 + 3.5],
+            components=[comp("BoxCollider", size=[w + 0.5, 2.0, 6.0], isTrigger=True), comp("DetectObjects")]),
     ]
     stats = {"myBody": "Body", "BrakLightIndex": 1, "getOutPos": "GetOutPos",
              "getOutPos1": "GetOutPos1", "getOutPos2": "GetOutPos2", "Distance": distance, "Height": height,
@@ -131,7 +141,7 @@ def _vehicle_template(preset):
                          components=[mesh(primitive="Box", color="#2A2A2A", pattern="Stripes", textureScale=[1, 14])])
                      for side, x in (("TrackL", 1.3), ("TrackR", -1.3))]
         stats["TankChain"] = ["TrackL", "TrackR"]
-        turret = comp_if("TankTopFollowCamera", rotationSpeed=5.0, yOffset=0.0)
+        turret = comp("TankTopFollowCamera", rotationSpeed=5.0, yOffset=0.0)
         children.append(obj("Turret", position=[0, -ride + 1.4, -0.3], components=[mesh(model="TankTurret")]
                             + ([turret] if turret else [])))
     components = [
@@ -143,7 +153,7 @@ def _vehicle_template(preset):
         comp("BoxCollider", size=[w, h, l]),
         comp("MinimapItem", icon="vehicle", color="#40FF60"),
     ]
-    condition = comp_if("TruckStatsVehicle", **stats)
+    condition = comp("TruckStatsVehicle", **stats)
     if condition:
         condition["enabled"] = False
         components.append(condition)
@@ -155,7 +165,7 @@ def _rider_components(preset):
     """The quad's rider sits on it animated from the quad's speed and steering."""
     if preset != "Quad":
         return []
-    rider = comp_if("QuadBikeDriver", player="", myBike="..", carController="..")
+    rider = comp("QuadBikeDriver", player="", myBike="..", carController="..")
     if not rider:
         return []
     states = [{"name": "Reverse", "conditions": [{"parameter": "reversing", "test": "If"}]},
@@ -179,7 +189,7 @@ def _vehicle(name, preset, colour, car_id, spawn, model=None):
     overrides = [{"path": "Body", "type": "MeshRenderer", "fields": body}]
     if preset == "Tank":
         overrides.append({"path": "Turret", "type": "MeshRenderer", "fields": {"color": colour}})
-    if comp_if("TruckStatsVehicle"):
+    if comp("TruckStatsVehicle"):
         overrides.append({"path": "", "type": "TruckStatsVehicle", "fields": {"Car_Id": car_id}})
     return {"template": KIND_TEMPLATES[preset], "name": name, "position": [round(v, 3) for v in pos],
             "rotation": [0, spawn["yaw"], 0], "overrides": overrides}
@@ -217,10 +227,10 @@ def character(ctx):
         comp("ThirdPersonCharacter", cameraObject=CAMERA_PATH),
         comp("Animator", controller=_animation_set("Walking", "")),
     ]
-    for c in (comp_if("CharacterInput", runByDefault=True), comp_if("CharactorController"),
-              comp_if("AnimatorControllerSwitcher", animator="", controller1=_animation_set("Walking", ""),
+    for c in (comp("CharacterInput", runByDefault=True), comp("CharactorController"),
+              comp("AnimatorControllerSwitcher", animator="", controller1=_animation_set("Walking", ""),
                       controller2=_animation_set("Carrying", "Carry")),
-              comp_if("AvatarMaskSwitcher", animator="")):
+              comp("AvatarMaskSwitcher", animator="")):
         if c:
             components.append(c)
     components.append(comp("MinimapItem", icon="player", color="#40A0FF"))
@@ -241,10 +251,10 @@ def camera(ctx):
     # A near plane close in: in a garage or the shop the camera stands a step behind the
     # character, and its sphere keeps the plane's corners out of the walls.
     components = [comp("Camera", fieldOfView=60, nearClip=0.15, farClip=600)]
-    for c in (comp_if("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
+    for c in (comp("CameraRotate", targetObject=CHARACTER_PATH + "/CamTarget", averageDistance=back,
                       maxDistance=12, minDistance=1.5, yMinLimit=-20, yMaxLimit=70,
                       collision=camera_collision(0.3, lift=0.7)),
-              comp_if("CameraCulling")):
+              comp("CameraCulling")):
         if c:
             components.append(c)
     return obj("TpsCamera", position=pos, rotation=[15, yaw, 0], components=components)
@@ -256,7 +266,7 @@ def _traffic_car(colour):
         components=[comp("Rigidbody", mass=1200),
                     comp("BoxCollider", size=[1.8, 1.4, 4.3], center=[0, 0.7, 0]),
                     comp("TrafficCar", intactBody="Body", wreckedBody="Wreck")]
-        + [c for c in (comp_if("TrafficCarCrash"),) if c],
+        + [c for c in (comp("TrafficCarCrash"),) if c],
         children=[
             # Child order matters: 1 is the intact body and 2 the wreck.
             obj("NearMissZone", layer="TrafficVehicle",
@@ -279,12 +289,34 @@ def objects(ctx):
     ctx.traffic_camera = getattr(ctx, "traffic_camera", None) or CAMERA_PATH
     ctx.vehicle_paths = {
         "players": [f"/PlayerVehicles/{p[0]}" for p in PLAYER_LIST],
+        "player_ids": [p[4] for p in PLAYER_LIST],
         "players_open_world": [f"/OpenWorldVehicles/OpenWorld {i + 1}" for i in range(len(OPEN_WORLD))],
         "cargo_slots": [f"/PlayerVehicles/{p[0]}/Cargo/Slot {i + 1}" for p in PLAYER_LIST[:3] for i in range(5)],
         "character": CHARACTER_PATH,
         "tps_camera": CAMERA_PATH,
     }
     return [player_vehicles(ctx), open_world_vehicles(ctx), character(ctx), camera(ctx)]
+
+
+def check_selection_list(content_dir):
+    """Stops the generator unless the selection screen lists the same vehicles by the same
+    ids in the same order: the town keeps entry n of its list for the choice stored as n."""
+    path = os.path.join(content_dir, "scenes", "OV_PlayerSelection.json")
+    with open(path) as f:
+        scene = json.load(f)
+    found = []
+
+    def walk(o):
+        for c in o.get("components", []):
+            if c.get("type") == "OV_PlayerSelection":
+                found.extend(p.get("playerID") for p in c.get("fields", {}).get("Players", []))
+        for ch in o.get("children", []):
+            walk(ch)
+    for o in scene.get("objects", []):
+        walk(o)
+    ours = [p[4] for p in PLAYER_LIST]
+    if found != ours:
+        sys.exit(f"make_gameplay: the selection screen ({path}) lists players {found}, the town {ours}")
 
 
 def wire_character(objects, **buttons):
