@@ -1,8 +1,12 @@
 // The window front end at 1280×720 in the busiest test scene (RenderCity: a town of a
 // few hundred objects, thousands of primitives, falling crates, traffic, the HUD and
-// the minimap) and in the game's own town (OV_Gameplay). Frames run with vsync off and wait for the GPU, so the split into
-// physics, logic and drawing is the CPU time each costs. Needs a display: run it as
+// the minimap) and in the game's own town (OV_Gameplay) at each graphics setting.
+// Frames run with vsync off and wait for the GPU, so the split into physics, logic and
+// drawing is the time each costs; cpu_ms is the CPU time of all the process's threads
+// (the software renderer's included) per frame. Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/render_bench
+// or bench/render_figures.sh, which also runs it with two renderer threads.
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -29,6 +33,7 @@
 #include "engine/world/minimap/MinimapCamera.h"
 #include "engine/world/minimap/MinimapSystem.h"
 #include "game/GameTypes.h"
+#include "game/flow/GraphicsQuality.h"
 
 namespace {
 
@@ -70,6 +75,14 @@ struct CityRun {
     }
 };
 
+// The CPU time of every thread of the process: the software renderer's own threads
+// included, so it is the work a frame costs, whatever else the machine is doing.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 std::filesystem::path testContent() {
     const char* dir = std::getenv("GT_BENCH_CONTENT");
     return dir ? dir : GT_TEST_CONTENT_DIR;
@@ -99,27 +112,40 @@ void windowFrames(benchmark::State& state, const std::string& scene, const std::
     }
     engine::WindowLoop loop(*window, *city.runtime, settings);
     for (int i = 0; i < 30; ++i) loop.frame();  // the crates settle into their fall, caches fill
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) loop.frame();
+    const double cpuPerFrame = (processCpuSeconds() - cpuStart) / double(state.iterations());
     const auto t = loop.averageTiming();
     state.counters["fps"] = t.frame > 0.0 ? 1.0 / t.frame : 0.0;
     state.counters["physics_ms"] = t.physics * 1000.0;
     state.counters["logic_ms"] = t.logic * 1000.0;
     state.counters["drawing_ms"] = t.drawing * 1000.0;
     state.counters["frame_ms"] = t.frame * 1000.0;
+    state.counters["cpu_ms"] = cpuPerFrame * 1000.0;
 }
 
 void BM_WindowFrame(benchmark::State& state) { windowFrames(state, kScene, testContent()); }
 
 // The town as the player starts in it: on foot at the house, traffic, pedestrians, the
-// dog, the walking HUD. The busiest scene the game has.
-void BM_GameplayFrame(benchmark::State& state) { windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR); }
-
-// The same at the highest quality level, where the edges are smoothed after drawing.
-void BM_GameplayFrameSmoothed(benchmark::State& state) { windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR, 5); }
+// dog, the walking HUD. The busiest scene the game has, at each of the player's
+// graphics settings.
+void BM_GameplayFrame(benchmark::State& state, game::GraphicsQuality::Option option) {
+    windowFrames(state, "OV_Gameplay", GT_CONTENT_DIR, game::GraphicsQuality::levelOf(option));
+}
 
 BENCHMARK(BM_WindowFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameplayFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_GameplayFrameSmoothed)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayFrame, Low, game::GraphicsQuality::Option::Low)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayFrame, Medium, game::GraphicsQuality::Option::Medium)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameplayFrame, High, game::GraphicsQuality::Option::High)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // What drawing costs before GL: turning the scene into draw items and culling them for
 // the main camera. Runs without a display.

@@ -19,6 +19,7 @@ GT_RUNTIME_PACKAGES=(
   libsdl2-2.0-0 libglew2.2 libopengl0 libgl1 libgl1-mesa-dri
   libbullet3.24 librecast1
   libespeak-ng1 espeak-ng-data
+  libfluidsynth3 timgm6mb-soundfont
   libsqlite3-0 libspdlog1.10 libfmt9 libstb0
   fonts-dejavu-core
 )
@@ -27,14 +28,18 @@ GT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libglew-dev libglm-dev libimgui-dev libstb-dev
   libbullet-dev librecast-dev libespeak-ng-dev espeak-ng-data
+  libfluidsynth-dev timgm6mb-soundfont
   libsqlite3-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   fonts-dejavu-core xvfb xauth libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# Only tools/fuzz.sh needs these: clang and its libFuzzer runtime.
+GT_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 gt_missing_packages() {
   local p
-  for p in "${GT_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       printf '%s\n' "$p"
     fi
@@ -42,8 +47,16 @@ gt_missing_packages() {
 }
 
 gt_install_deps() {
+  gt_install_packages "${GT_PACKAGES[@]}"
+}
+
+gt_install_fuzz_deps() {
+  gt_install_packages "${GT_FUZZ_PACKAGES[@]}"
+}
+
+gt_install_packages() {
   local missing
-  mapfile -t missing < <(gt_missing_packages)
+  mapfile -t missing < <(gt_missing_packages "$@")
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi
@@ -79,7 +92,9 @@ gt_runtime_depends() {
 gt_check_runtime_libraries() {
   local binary="$1" lib file pkg bad=0
   for lib in $(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    file="$(ldconfig -p | awk -v l="$lib" '$1 == l { print $NF; exit }')"
+    # awk reads to the end: leaving early would stop ldconfig with a broken pipe, which
+    # pipefail turns into a silent exit now and then.
+    file="$(ldconfig -p | awk -v l="$lib" '$1 == l && !found { print $NF; found = 1 }')"
     if [ -z "$file" ]; then
       echo "deps: $binary links $lib, which this machine cannot find" >&2
       bad=1

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -36,6 +38,12 @@ public:
     virtual GameObject* instantiateTemplate(const std::string& name, GameObject* parent) = 0;
     // Copies an existing object tree (references inside the copy point into the copy).
     virtual GameObject* clone(const GameObject& original, GameObject* parent) = 0;
+    // A file the content names by its path inside a content folder (a piece of music),
+    // from the first folder that has it; nullopt when none does.
+    virtual std::optional<std::filesystem::path> findFile(const std::string& relative) const {
+        (void)relative;
+        return std::nullopt;
+    }
 };
 
 }  // namespace engine

@@ -50,7 +50,6 @@ std::vector<int16_t> AudioClip::render(int sampleRate) const {
     const float seconds = std::min(length, kMaxRenderSeconds);
     const size_t n = static_cast<size_t>(seconds * static_cast<float>(sampleRate));
     std::vector<int16_t> out(n, 0);
-    if (kind == Kind::Silence) return out;
     if (kind == Kind::Speech) {
         const SpeechSynth synth;
         if (!synth.available() || words.empty()) return out;
@@ -58,6 +57,7 @@ std::vector<int16_t> AudioClip::render(int sampleRate) const {
         std::copy_n(spoken.begin(), std::min(spoken.size(), n), out.begin());
         return out;
     }
+    if (kind != Kind::Tone && kind != Kind::Noise) return out;
     const size_t fade = std::max<size_t>(1, std::min(n / 2, static_cast<size_t>(sampleRate / 200)));
     uint32_t noise = 0x12345678u;
     constexpr float amplitude = 0.3f * 32767.0f;
@@ -78,13 +78,22 @@ std::vector<int16_t> AudioClip::render(int sampleRate) const {
     return out;
 }
 
+void AudioClip::Layer::reflect(RecordBuilder<Layer>& r) {
+    r.field("clip", &Layer::clip).field("at", &Layer::at).field("volume", &Layer::volume);
+}
+
 void AudioClip::reflect(RecordBuilder<AudioClip>& r) {
     r.field("name", &AudioClip::name)
         .field("length", &AudioClip::length)
         .field("kind", &AudioClip::kind)
         .field("frequency", &AudioClip::frequency)
         .field("words", &AudioClip::words)
-        .field("voice", &AudioClip::voice);
+        .field("voice", &AudioClip::voice)
+        .field("score", &AudioClip::score)
+        .field("release", &AudioClip::release)
+        .field("effect", &AudioClip::effect)
+        .field("variant", &AudioClip::variant)
+        .field("layers", &AudioClip::layers);
 }
 
 }  // namespace engine

@@ -12,7 +12,21 @@ namespace {
 constexpr size_t kMaxPlays = 4096;
 }  // namespace
 
-void AudioListener::setVolume(float volume) { volume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f; }
+namespace {
+float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+int busIndex(AudioBus bus) { return bus == AudioBus::Auto ? -1 : int(bus) - 1; }
+}  // namespace
+
+void AudioListener::setVolume(float volume) { volume_ = clampVolume(volume); }
+
+float AudioListener::busVolume(AudioBus bus) const {
+    const int i = busIndex(bus);
+    return i < 0 ? 1.0f : buses_[i];
+}
+
+void AudioListener::setBusVolume(AudioBus bus, float volume) {
+    if (const int i = busIndex(bus); i >= 0) buses_[i] = clampVolume(volume);
+}
 
 void AudioListener::record(Play play) {
     if (plays_.size() >= kMaxPlays) plays_.erase(plays_.begin(), plays_.begin() + kMaxPlays / 2);
@@ -31,7 +45,10 @@ void AudioListener::warnMissingClip(std::string_view clip) {
 
 void AudioListener::reflect(TypeBuilder<AudioListener>& b) {
     b.property("volume", &AudioListener::volume, &AudioListener::setVolume)
-        .property("pause", &AudioListener::paused, &AudioListener::setPaused);
+        .property("pause", &AudioListener::paused, &AudioListener::setPaused)
+        .property("musicVolume", &AudioListener::musicVolume, &AudioListener::setMusicVolume)
+        .property("effectsVolume", &AudioListener::effectsVolume, &AudioListener::setEffectsVolume)
+        .property("voiceVolume", &AudioListener::voiceVolume, &AudioListener::setVoiceVolume);
 }
 
 }  // namespace engine

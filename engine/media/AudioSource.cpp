@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
+#include "engine/media/AudioSourceList.h"
 #include "engine/media/CaptionTrack.h"
 
 namespace engine {
@@ -103,10 +104,15 @@ std::vector<AudioSource::Voice> AudioSource::voices() const {
 }
 
 void AudioSource::onEnable() {
+    Runtime::current().service<AudioSourceList>().add(this);
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+    const Runtime* rt = Runtime::currentOrNull();
+    if (AudioSourceList* list = rt ? rt->findService<AudioSourceList>() : nullptr) list->remove(this);
+}
 
 void AudioSource::update() {
     Runtime& rt = Runtime::current();
@@ -143,6 +149,13 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
         .field("mute", &AudioSource::mute)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
         .field("speaker", &AudioSource::speaker)
+        .field("bus", &AudioSource::bus)
+        .field("spatialBlend", &AudioSource::spatialBlend)
+        .field("minDistance", &AudioSource::minDistance)
+        .field("maxDistance", &AudioSource::maxDistance)
+        .field("load", &AudioSource::load)
+        .field("rolling", &AudioSource::rolling)
+        .field("skid", &AudioSource::skid)
         .readOnly("isPlaying", &AudioSource::isPlaying)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop)

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/media/AudioBus.h"
 
 namespace engine {
 
@@ -22,6 +23,13 @@ class AudioListener;
 // even then. Disabling the source or hiding its object stops it; enabling it again
 // starts the clip again when playOnAwake is set, which is how a music object is switched
 // on by showing it.
+//
+// A source with spatialBlend 1 sounds from its object: full up to minDistance from the
+// listener, then falling off with distance and gone at maxDistance, and panned to the
+// side it is on; 0 (the default) plays it the same wherever it is, as music and the
+// interface want. Sounds made while they play (engines, rotors) follow `pitch` and the
+// controls `load` (how hard the machine works), `rolling` (how fast it rolls over
+// the ground) and `skid` (how much its tyres slide), each 0..1.
 class AudioSource : public Component {
 public:
     // A sound the mixer should be playing now.
@@ -43,6 +51,13 @@ public:
     // Who speaks the clips of this source that carry words (see AudioClip::words), for
     // their captions.
     std::string speaker;
+    AudioBus bus = AudioBus::Auto;
+    float spatialBlend = 0.0f;
+    float minDistance = 1.0f;    // metres
+    float maxDistance = 500.0f;  // metres
+    float load = 0.0f;
+    float rolling = 0.0f;
+    float skid = 0.0f;
 
     // Starts the main clip from its beginning (again, when it is playing).
     void play();

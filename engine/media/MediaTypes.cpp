@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/media/Animator.h"
 #include "engine/media/AudioClipBank.h"
+#include "engine/media/FootstepSounds.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
@@ -26,6 +27,7 @@ void registerMediaTypes() {
     r.addComponent<DoorMotion>("DoorMotion");
     r.addComponent<AudioSource>("AudioSource");
     r.addComponent<AudioClipBank>("AudioClipBank");
+    r.addComponent<FootstepSounds>("FootstepSounds");
     r.addComponent<ParticleSystem>("ParticleSystem");
     r.addComponent<Outline>("Outline");
     r.addComponent<UiAnimation>("UiAnimation");

@@ -1,13 +1,21 @@
 #include "engine/render/AudioDevice.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/AudioStemTap.h"
 
 namespace engine {
+
+struct AudioDevice::Feed {
+    AudioMixer* mixer = nullptr;
+    std::unique_ptr<AudioStemTap> tap;
+    AudioMixer::Stems stems;
+};
 
 namespace {
 bool hasSoundCard() {
@@ -17,13 +25,23 @@ bool hasSoundCard() {
     return line.find("no soundcards") == std::string::npos;
 }
 
+// The sound card's thread, asking for the next block.
 void pull(void* user, Uint8* stream, int bytes) {
-    auto* mixer = static_cast<AudioMixer*>(user);
-    mixer->mix(reinterpret_cast<float*>(stream), bytes / int(sizeof(float) * 2));
+    auto* feed = static_cast<AudioDevice::Feed*>(user);
+    const int frames = bytes / int(sizeof(float) * 2);
+    if (!feed->tap) {
+        feed->mixer->mix(reinterpret_cast<float*>(stream), frames);
+        return;
+    }
+    feed->mixer->mix(reinterpret_cast<float*>(stream), frames, &feed->stems);
+    feed->tap->write(feed->stems);
 }
 }  // namespace
 
-AudioDevice::AudioDevice() {
+AudioDevice::AudioDevice() : feed_(std::make_unique<Feed>()) {
+    if (const char* stems = std::getenv("GT_AUDIO_STEMS"); stems && *stems) {
+        feed_->tap = std::make_unique<AudioStemTap>(stems);
+    }
     // The ALSA library writes its complaints about a missing card straight to the
     // terminal; without a card, do not ask it. SDL_AUDIODRIVER still has the last word.
     if (!hasSoundCard()) SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dummy");
@@ -34,7 +52,10 @@ AudioDevice::AudioDevice() {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!open()) log::warn("sound is off: even the silent driver cannot open ({})", SDL_GetError());
     }
-    if (!mixer_) mixer_ = std::make_unique<AudioMixer>(48000);
+    if (!mixer_) {
+        mixer_ = std::make_unique<AudioMixer>(48000);
+        feed_->mixer = mixer_.get();
+    }
     silent_ = device_ == 0 || driver_ == "dummy" || driver_ == "disk";
 }
 
@@ -50,7 +71,8 @@ bool AudioDevice::open() {
     // The callback needs the mixer, whose rate the device decides; start with the
     // wished-for rate and make the mixer again if the device differs.
     auto mixer = std::make_unique<AudioMixer>(want.freq);
-    want.userdata = mixer.get();
+    feed_->mixer = mixer.get();
+    want.userdata = feed_.get();
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
@@ -61,7 +83,7 @@ bool AudioDevice::open() {
         SDL_CloseAudioDevice(device_);
         want.freq = have.freq;
         mixer = std::make_unique<AudioMixer>(want.freq);
-        want.userdata = mixer.get();
+        feed_->mixer = mixer.get();
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
         if (device_ == 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -9,8 +9,14 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 14;  // around round shapes: low-poly, as the models are
-constexpr int kRings = 8;      // pole to pole on a sphere
+// Points around a round shape and rings pole to pole on a sphere: low-poly, as the
+// models are; coarser still for shapes drawn too small for the difference to show.
+struct Roundness {
+    int segments;
+    int rings;
+};
+
+Roundness roundnessOf(ShapeDetail detail) { return detail == ShapeDetail::Coarse ? Roundness{8, 4} : Roundness{14, 8}; }
 
 uint32_t addVertex(MeshData& m, glm::vec3 p, glm::vec3 n, glm::vec2 uv) {
     m.vertices.push_back({p, n, uv});
@@ -78,14 +84,16 @@ MeshData wedge() {
     return m;
 }
 
-MeshData cylinder() {
+MeshData cylinder(Roundness k) {
     MeshData m;
     const float r = 0.5f, h = 0.5f;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = glm::two_pi<float>() * float(i) / kSegments;
-        const float a1 = glm::two_pi<float>() * float(i + 1) / kSegments;
-        const glm::vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
-        const float u0 = float(i) / kSegments, u1 = float(i + 1) / kSegments;
+    const auto dir = [&](int i) {
+        const float a = glm::two_pi<float>() * float(i) / float(k.segments);
+        return glm::vec3{std::cos(a), 0, std::sin(a)};
+    };
+    for (int i = 0; i < k.segments; ++i) {
+        const glm::vec3 d0 = dir(i), d1 = dir(i + 1);
+        const float u0 = float(i) / float(k.segments), u1 = float(i + 1) / float(k.segments);
         const uint32_t b0 = addVertex(m, d0 * r + glm::vec3(0, -h, 0), d0, {u0, 0});
         const uint32_t b1 = addVertex(m, d1 * r + glm::vec3(0, -h, 0), d1, {u1, 0});
         const uint32_t t1 = addVertex(m, d1 * r + glm::vec3(0, h, 0), d1, {u1, 1});
@@ -93,12 +101,19 @@ MeshData cylinder() {
         const glm::vec3 out = glm::normalize(d0 + d1);
         addTriangle(m, b0, b1, t1, out);
         addTriangle(m, b0, t1, t0, out);
-        for (float y : {-h, h}) {
-            const glm::vec3 n{0, y > 0 ? 1.0f : -1.0f, 0};
-            const uint32_t c = addVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
-            const uint32_t p0 = addVertex(m, d0 * r + glm::vec3(0, y, 0), n, {0.5f + d0.x * 0.5f, 0.5f + d0.z * 0.5f});
-            const uint32_t p1 = addVertex(m, d1 * r + glm::vec3(0, y, 0), n, {0.5f + d1.x * 0.5f, 0.5f + d1.z * 0.5f});
-            addTriangle(m, c, p0, p1, n);
+    }
+    // Each cap a fan round its centre, its rim points shared by neighbouring
+    // triangles: a software renderer shades each point once, not once per triangle.
+    for (float y : {-h, h}) {
+        const glm::vec3 n{0, y > 0 ? 1.0f : -1.0f, 0};
+        const uint32_t c = addVertex(m, {0, y, 0}, n, {0.5f, 0.5f});
+        const uint32_t rim = static_cast<uint32_t>(m.vertices.size());
+        for (int i = 0; i < k.segments; ++i) {
+            const glm::vec3 d = dir(i);
+            addVertex(m, d * r + glm::vec3(0, y, 0), n, {0.5f + d.x * 0.5f, 0.5f + d.z * 0.5f});
+        }
+        for (int i = 0; i < k.segments; ++i) {
+            addTriangle(m, c, rim + uint32_t(i), rim + uint32_t((i + 1) % k.segments), n);
         }
     }
     return m;
@@ -107,13 +122,14 @@ MeshData cylinder() {
 // An ellipsoid band: rings of points (radius `rxz` around Y, height `ry`) whose
 // normals are those of the ellipsoid, centred at `centerY`. `lat0..lat1` are
 // latitudes in radians (-pi/2 south pole … pi/2 north pole).
-void addEllipsoidBand(MeshData& m, float rxz, float ry, float centerY, float lat0, float lat1, int rings,
+void addEllipsoidBand(MeshData& m, Roundness k, float rxz, float ry, float centerY, float lat0, float lat1, int rings,
                       float v0, float v1) {
+    const int segments = k.segments;
     const uint32_t first = static_cast<uint32_t>(m.vertices.size());
     for (int j = 0; j <= rings; ++j) {
         const float lat = lat0 + (lat1 - lat0) * float(j) / float(rings);
-        for (int i = 0; i <= kSegments; ++i) {
-            const float lon = glm::two_pi<float>() * float(i) / kSegments;
+        for (int i = 0; i <= segments; ++i) {
+            const float lon = glm::two_pi<float>() * float(i) / segments;
             // At a pole every point of the ring must be the very same point, or the
             // fan around it gets sliver triangles instead of none.
             float ring = std::cos(lat);
@@ -122,12 +138,12 @@ void addEllipsoidBand(MeshData& m, float rxz, float ry, float centerY, float lat
             const glm::vec3 p{unit.x * rxz, unit.y * ry + centerY, unit.z * rxz};
             glm::vec3 n{unit.x / rxz, unit.y / ry, unit.z / rxz};
             n = glm::length(n) > 0.0f ? glm::normalize(n) : glm::vec3(0, 1, 0);
-            addVertex(m, p, n, {float(i) / kSegments, v0 + (v1 - v0) * float(j) / float(rings)});
+            addVertex(m, p, n, {float(i) / segments, v0 + (v1 - v0) * float(j) / float(rings)});
         }
     }
-    const uint32_t stride = kSegments + 1;
+    const uint32_t stride = uint32_t(segments) + 1;
     for (int j = 0; j < rings; ++j) {
-        for (int i = 0; i < kSegments; ++i) {
+        for (int i = 0; i < segments; ++i) {
             const uint32_t a = first + uint32_t(j) * stride + uint32_t(i);
             const uint32_t b = a + 1, c = a + stride + 1, d = a + stride;
             const glm::vec3 out = m.vertices[a].normal + m.vertices[b].normal + m.vertices[c].normal + m.vertices[d].normal;
@@ -142,24 +158,24 @@ void addEllipsoidBand(MeshData& m, float rxz, float ry, float centerY, float lat
     }
 }
 
-MeshData sphere() {
+MeshData sphere(Roundness k) {
     MeshData m;
-    addEllipsoidBand(m, 0.5f, 0.5f, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), kRings, 0.0f, 1.0f);
+    addEllipsoidBand(m, k, 0.5f, 0.5f, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), k.rings, 0.0f, 1.0f);
     return m;
 }
 
 // Inside the unit cube: a straight middle from y = -0.25 to 0.25 between two domes a
 // quarter high, so the ends stay round however the object is stretched lengthwise.
-MeshData capsule() {
+MeshData capsule(Roundness k) {
     MeshData m;
     const float r = 0.5f, dome = 0.25f;
-    addEllipsoidBand(m, r, dome, 0.25f, 0.0f, glm::half_pi<float>(), kRings / 2, 0.75f, 1.0f);
-    addEllipsoidBand(m, r, dome, -0.25f, -glm::half_pi<float>(), 0.0f, kRings / 2, 0.0f, 0.25f);
-    for (int i = 0; i < kSegments; ++i) {
-        const float a0 = glm::two_pi<float>() * float(i) / kSegments;
-        const float a1 = glm::two_pi<float>() * float(i + 1) / kSegments;
+    addEllipsoidBand(m, k, r, dome, 0.25f, 0.0f, glm::half_pi<float>(), k.rings / 2, 0.75f, 1.0f);
+    addEllipsoidBand(m, k, r, dome, -0.25f, -glm::half_pi<float>(), 0.0f, k.rings / 2, 0.0f, 0.25f);
+    for (int i = 0; i < k.segments; ++i) {
+        const float a0 = glm::two_pi<float>() * float(i) / float(k.segments);
+        const float a1 = glm::two_pi<float>() * float(i + 1) / float(k.segments);
         const glm::vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)};
-        const float u0 = float(i) / kSegments, u1 = float(i + 1) / kSegments;
+        const float u0 = float(i) / float(k.segments), u1 = float(i + 1) / float(k.segments);
         const uint32_t b0 = addVertex(m, d0 * r + glm::vec3(0, -0.25f, 0), d0, {u0, 0.25f});
         const uint32_t b1 = addVertex(m, d1 * r + glm::vec3(0, -0.25f, 0), d1, {u1, 0.25f});
         const uint32_t t1 = addVertex(m, d1 * r + glm::vec3(0, 0.25f, 0), d1, {u1, 0.75f});
@@ -173,12 +189,13 @@ MeshData capsule() {
 
 }  // namespace
 
-MeshData makePrimitiveMesh(PrimitiveKind kind) {
+MeshData makePrimitiveMesh(PrimitiveKind kind, ShapeDetail detail) {
+    const Roundness k = roundnessOf(detail);
     switch (kind) {
         case PrimitiveKind::Box: return box();
-        case PrimitiveKind::Cylinder: return cylinder();
-        case PrimitiveKind::Sphere: return sphere();
-        case PrimitiveKind::Capsule: return capsule();
+        case PrimitiveKind::Cylinder: return cylinder(k);
+        case PrimitiveKind::Sphere: return sphere(k);
+        case PrimitiveKind::Capsule: return capsule(k);
         case PrimitiveKind::Plane: return plane();
         case PrimitiveKind::Wedge: return wedge();
     }

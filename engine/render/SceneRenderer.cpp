@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
+#include "engine/render/DetailPicker.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/SceneShaders.h"
@@ -38,12 +39,13 @@ void fill(InstanceData& d, const DrawItem& it) {
     std::memcpy(d.normal, glm::value_ptr(n), sizeof d.normal);
 }
 
-int batchKey(const DrawItem& it) { return static_cast<int>(it.mesh) * 2 + (it.mirrored ? 1 : 0); }
-
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
-    for (int k = 0; k < 6; ++k) meshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k)));
+    for (int k = 0; k < 6; ++k) {
+        meshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k)));
+        coarseMeshes_[size_t(k)] = std::make_unique<GpuMesh>(makePrimitiveMesh(PrimitiveKind(k), ShapeDetail::Coarse));
+    }
     lit_ = std::make_unique<ShaderProgram>("lit", shaders::kLitVertex, shaders::kLitFragment);
     depth_ = std::make_unique<ShaderProgram>("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
     line_ = std::make_unique<ShaderProgram>("line", shaders::kLineVertex, shaders::kLineFragment);
@@ -62,9 +64,8 @@ SceneRenderer::SceneRenderer() {
     glBindVertexArray(0);
 
     glGenTextures(1, &shadowTexture_);
+    allocateShadowMap();
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowResolution, kShadowResolution, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -81,6 +82,21 @@ SceneRenderer::SceneRenderer() {
     if (status != GL_FRAMEBUFFER_COMPLETE) throw std::runtime_error("the shadow map framebuffer is incomplete");
 }
 
+void SceneRenderer::allocateShadowMap() {
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowResolution_, shadowResolution_, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::setShadowResolution(int texels) {
+    texels = std::clamp(texels, 16, 8192);
+    if (texels == shadowResolution_) return;
+    shadowResolution_ = texels;
+    allocateShadowMap();
+    shadowsReady_ = false;
+}
+
 SceneRenderer::~SceneRenderer() {
     glDeleteFramebuffers(1, &shadowFbo_);
     glDeleteTextures(1, &shadowTexture_);
@@ -90,11 +106,18 @@ SceneRenderer::~SceneRenderer() {
     glDeleteBuffers(1, &instanceBuffer_);
 }
 
-void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<uint32_t>& order, bool keepOrder) {
+int SceneRenderer::batchKey(const DrawItem& it, const DetailPicker& detail) const {
+    const int coarse = detail.pick(it) == ShapeDetail::Coarse ? 1 : 0;
+    return (static_cast<int>(it.mesh) * 2 + (it.mirrored ? 1 : 0)) * 2 + coarse;
+}
+
+void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<uint32_t>& order, bool keepOrder,
+                                const DetailPicker& detail) {
     if (order.empty()) return;
+    if (keys_.size() < items.size()) keys_.resize(items.size());
+    for (uint32_t i : order) keys_[i] = batchKey(items[i], detail);
     if (!keepOrder) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return batchKey(items[a]) < batchKey(items[b]); });
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys_[a] < keys_[b]; });
     }
     instances_.resize(order.size());
     for (size_t i = 0; i < order.size(); ++i) fill(instances_[i], items[order[i]]);
@@ -104,10 +127,12 @@ void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<
     size_t start = 0;
     while (start < order.size()) {
         const DrawItem& first = items[order[start]];
+        const int key = keys_[order[start]];
         size_t end = start + 1;
-        while (end < order.size() && batchKey(items[order[end]]) == batchKey(first)) ++end;
+        while (end < order.size() && keys_[order[end]] == key) ++end;
         glFrontFace(first.mirrored ? GL_CCW : GL_CW);
-        meshes_[size_t(first.mesh)]->drawInstanced(instanceBuffer_, start, end - start);
+        const auto& meshes = (key & 1) ? coarseMeshes_ : meshes_;
+        meshes[size_t(first.mesh)]->drawInstanced(instanceBuffer_, start, end - start);
         stats_.drawCalls += 1;
         stats_.instances += int(end - start);
         start = end;
@@ -116,38 +141,41 @@ void SceneRenderer::drawBatches(const std::vector<DrawItem>& items, std::vector<
 }
 
 void SceneRenderer::renderShadows(const std::vector<DrawItem>& items, const SceneLighting& lighting,
-                                  const glm::vec3& focus, float size) {
+                                  const glm::vec3& focus, float size, float coarseBelow, float hideBelow) {
     shadowsReady_ = false;
     if (lighting.shadows == Light::Shadows::None || glm::length(lighting.sunColor) <= 0.0f) return;
-    lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, kShadowResolution);
+    lightViewProj_ = fitShadowMap(focus, lighting.sunDirection, size, shadowResolution_);
     const ViewFrustum frustum(lightViewProj_);
+    const DetailPicker detail =
+        DetailPicker::forMap(float(shadowResolution_) / std::max(size, 1.0f), coarseBelow, hideBelow);
     order_.clear();
     for (uint32_t i = 0; i < items.size(); ++i) {
         const DrawItem& it = items[i];
         // A flat plane lies on what it would shade (ground, roads, markings): casting
         // would only fill the whole map for nothing.
         if (!it.castShadows || it.transparent() || it.mesh == PrimitiveKind::Plane) continue;
-        if (!frustum.intersectsSphere(it.center, it.radius)) continue;
+        if (detail.hides(it) || !frustum.intersectsSphere(it.center, it.radius)) continue;
         order_.push_back(i);
     }
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](uint32_t a, uint32_t b) { return batchKey(items[a]) < batchKey(items[b]); });
     GLint previousFbo = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-    glViewport(0, 0, kShadowResolution, kShadowResolution);
+    glViewport(0, 0, shadowResolution_, shadowResolution_);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    // Both faces cast, so thin parts and planes throw shadows too; the offset keeps
-    // lit surfaces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    // Only the faces towards the sun are drawn: every caster is a closed shape, so each
+    // face away from it lies behind one towards it and never wins the depth test, and
+    // skipping those halves the map's filling. The offset keeps lit surfaces from
+    // shadowing themselves.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth_->use();
     depth_->set("uViewProj", lightViewProj_);
-    drawBatches(items, order_, true);
+    drawBatches(items, order_, false, detail);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previousFbo));
     shadowsReady_ = true;
@@ -170,7 +198,7 @@ void SceneRenderer::setLitUniforms(const ViewSetup& view, const SceneLighting& l
     const bool shadows = shadowsReady_ && l.shadows != Light::Shadows::None;
     lit_->set("uShadowMode", shadows ? (l.shadows == Light::Shadows::Soft ? 2 : 1) : 0);
     lit_->set("uShadowStrength", l.shadowStrength);
-    lit_->set("uShadowTexel", 1.0f / float(kShadowResolution));
+    lit_->set("uShadowTexel", 1.0f / float(shadowResolution_));
     lit_->set("uShadowMap", kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -238,13 +266,16 @@ void SceneRenderer::drawView(const ViewSetup& view, const SceneLighting& lightin
     setLitUniforms(view, lighting);
     order_.clear();
     std::vector<uint32_t> transparent;
-    for (uint32_t i : visible) (items[i].transparent() ? transparent : order_).push_back(i);
+    const DetailPicker detail = DetailPicker::forView(view);
+    for (uint32_t i : visible) {
+        if (!detail.hides(items[i])) (items[i].transparent() ? transparent : order_).push_back(i);
+    }
     // Near things first, so the depth test spares the shading of what they hide.
     std::stable_sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
         return glm::length(items[a].center - view.eye) - items[a].radius <
                glm::length(items[b].center - view.eye) - items[b].radius;
     });
-    drawBatches(items, order_, false);
+    drawBatches(items, order_, false, detail);
     // The sky last, at the far plane: only the pixels nothing covers are shaded.
     if (view.clear == CF::Skybox) drawSky(view, lighting);
 
@@ -269,7 +300,7 @@ void SceneRenderer::drawView(const ViewSetup& view, const SceneLighting& lightin
         std::vector<uint32_t> one(1);
         for (uint32_t i : transparent) {
             one[0] = i;
-            drawBatches(items, one, true);
+            drawBatches(items, one, true, detail);
         }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

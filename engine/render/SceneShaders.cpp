@@ -20,8 +20,10 @@ uniform mat4 uLightViewProj;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
+// An instance's own values, the same at its every vertex: flat, so the software
+// renderer neither sets them up for interpolation nor interpolates them per pixel.
+flat out vec4 vColor;
+flat out vec3 vEmission;
 flat out int vPattern;
 out vec4 vLightPos;
 
@@ -42,8 +44,8 @@ const std::string_view kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 flat in int vPattern;
 in vec4 vLightPos;
 

@@ -17,6 +17,11 @@ struct ViewSetup {
     int x = 0, y = 0, width = 1, height = 1;
     Camera::ClearFlags clear = Camera::ClearFlags::Skybox;
     glm::vec4 background{0.4f, 0.6f, 0.8f, 1.0f};
+    // Round shapes whose section spans fewer pixels of radius are drawn coarser (see
+    // DetailPicker); 0 draws every one fine.
+    float coarseShapesBelow = 0.0f;
+    // Items whose bounds span fewer pixels of radius are left out; 0 draws them all.
+    float hideShapesBelow = 0.0f;
 };
 
 }  // namespace engine

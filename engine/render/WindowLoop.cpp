@@ -26,6 +26,7 @@
 #include "engine/render/UiInteraction.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UiFrame.h"
@@ -42,6 +43,16 @@ double now() {
 }
 
 constexpr double kLongestFrame = 0.25;  // a stall (a drag of the window) counts as no more
+// How long the window stays up at the end to name what could not be saved.
+constexpr double kLastWordsSeconds = 4.0;
+
+std::string listed(const std::vector<std::string>& keys) {
+    constexpr size_t kNamed = 6;
+    std::string text;
+    for (size_t i = 0; i < keys.size() && i < kNamed; ++i) text += (i ? ", " : "") + keys[i];
+    if (keys.size() > kNamed) text += " and " + std::to_string(keys.size() - kNamed) + " more";
+    return text;
+}
 
 }  // namespace
 
@@ -69,6 +80,8 @@ struct WindowLoop::Parts {
     std::vector<WindowEvent> events;
 
     double lastStart = -1.0;
+    double closingUntil = -1.0;  // >= 0: the run is ending, the window shows why it waits
+    unsigned stopRequestsSeen = 0;
     double physicsEnd = 0.0;
     double startedAt = 0.0;
     unsigned long long frames = 0;
@@ -80,6 +93,19 @@ struct WindowLoop::Parts {
     std::ostream* err = nullptr;
     // Last, so it is let go first.
     HookHandle physicsEndHook;
+
+    // At the end of a run: true when the player must first be told that some changes
+    // could not be stored, and the window stays up a moment to say which.
+    bool holdForLastWords(double now) {
+        SettingsStore* store = runtime.store();
+        if (!store) return false;
+        store->flush();
+        const std::vector<std::string> lost = store->unsavedKeys();
+        if (lost.empty()) return false;
+        toasts.show("Not saved", "These changes could not be saved: " + listed(lost), now, kLastWordsSeconds);
+        closingUntil = now + kLastWordsSeconds;
+        return true;
+    }
 
     UiFrame uiFrame() {
         const glm::vec2 size(window.size());
@@ -141,7 +167,15 @@ bool WindowLoop::frame() {
             p.audio.mixer().setMuted(p.hidden);
         }
     }
-    if (quit) return false;
+    if (p.settings.stopRequests) {
+        const unsigned requests = p.settings.stopRequests();
+        if (requests > p.stopRequestsSeen) quit = true;
+        p.stopRequestsSeen = requests;
+    }
+    const bool closing = p.closingUntil >= 0.0;
+    // A second close while the last words show closes at once.
+    if (closing && (quit || start >= p.closingUntil)) return false;
+    if (quit && !closing && !p.holdForLastWords(start)) return false;
     p.ads.handle(p.events, glm::vec2(p.window.size()));
     p.interaction.handle(p.uiFrame(), p.events);
     if (p.interaction.typing() != p.typing) {
@@ -158,7 +192,7 @@ bool WindowLoop::frame() {
     const double inputEnd = now();
 
     p.physicsEnd = inputEnd;
-    p.runtime.tick(float(dt));
+    if (p.closingUntil < 0.0) p.runtime.tick(float(dt));
     const double tickEnd = now();
     const double physicsEnd = std::clamp(p.physicsEnd, inputEnd, tickEnd);
 
@@ -171,13 +205,15 @@ bool WindowLoop::frame() {
     const SpriteRegistry* registry = p.runtime.findService<SpriteRegistry>();
     if (registry) p.sprites.update(*registry, p.world.scene());
     const auto minimap = p.world.draw(drawable, size);
-    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
-                  UiDrawer::Sprites{registry, &p.sprites});
+    // The map's routes, marks and frame belong to its picture, which is drawn with the
+    // world: the UI goes over both, so a panel over the map covers all of it.
     if (minimap) {
         const auto* map = p.runtime.findService<MinimapSystem>();
         p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),
                               map ? map->marks() : std::vector<MinimapMark>{}, *p.ui.backgroundList());
     }
+    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
+                  UiDrawer::Sprites{registry, &p.sprites});
     p.toasts.update(p.runtime, start);
     p.toasts.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size), start);
     p.ads.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size));
@@ -194,7 +230,8 @@ bool WindowLoop::frame() {
         p.window.allowScreenSaver(allowSaver);
     }
 
-    bool more = !p.runtime.quitRequested();
+    bool more = !p.runtime.quitRequested() || (p.closingUntil < 0.0 && p.holdForLastWords(start)) ||
+                p.closingUntil >= 0.0;
     if (p.settings.screenshot && start - p.startedAt >= p.settings.screenshotAfter) {
         // Taken once: the path leaves the settings, so a run that goes on never saves again.
         const std::filesystem::path file = std::move(*p.settings.screenshot);

@@ -8,7 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
+#include "engine/render/DrawQuality.h"
 #include "engine/render/FxaaPass.h"
+#include "engine/render/OffscreenPicture.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/VisibilityFilter.h"
 #include "engine/scene3d/Camera.h"
@@ -42,16 +44,18 @@ constexpr float kClear[3] = {0.05f, 0.05f, 0.06f};
 WorldRenderer::WorldRenderer() = default;
 WorldRenderer::~WorldRenderer() = default;
 
-bool WorldRenderer::beginSmoothing(const Runtime& rt, glm::ivec2 drawable) {
-    const Device* device = rt.findService<Device>();
-    if (fxaaBroken_ || !device || !RenderSettings::current().smoothsEdges(device->qualityLevel())) return false;
+bool WorldRenderer::beginOffscreen(const DrawQuality& quality, glm::ivec2 picture, glm::ivec2 drawable) {
+    if (offscreenBroken_ || (!quality.smoothEdges && picture == drawable)) return false;
     try {
-        if (!fxaa_) fxaa_ = std::make_unique<FxaaPass>();
-        fxaa_->begin(drawable, kClear);
+        if (!offscreen_) offscreen_ = std::make_unique<OffscreenPicture>();
+        if (quality.smoothEdges && !fxaa_) fxaa_ = std::make_unique<FxaaPass>();
+        offscreen_->begin(picture, kClear);
     } catch (const std::exception& e) {
-        // Drawn straight to the window instead, hard edged, for the rest of the run.
-        log::warn("edges are not smoothed: {}", e.what());
-        fxaaBroken_ = true;
+        // Drawn straight to the window instead, full size and hard edged, for the rest
+        // of the run.
+        log::warn("the world is drawn straight to the window: {}", e.what());
+        offscreenBroken_ = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return false;
     }
     return true;
@@ -87,7 +91,14 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
     }
     if (!cameras.empty()) warnedNoCamera_ = false;
 
+    const Device* device = rt->findService<Device>();
+    // Without a device to say otherwise the world is drawn in full, as it always was.
+    const DrawQuality quality = device ? DrawQuality::forLevel(device->qualityLevel(), RenderSettings::current())
+                                       : DrawQuality{};
     const SceneLighting lighting = SceneLighting::from(Light::sun(), RenderSettings::current());
+    SceneLighting worldLighting = lighting;
+    worldLighting.shadows = std::min(lighting.shadows, quality.shadows);
+    scene_.setShadowResolution(quality.shadowResolution);
     const Camera* live = nullptr;
     for (const Camera* c : cameras) {
         if (c->fillsWindow()) live = c;
@@ -100,27 +111,38 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
         glm::vec3 ahead = live->transform().forward();
         ahead.y = 0.0f;
         const glm::vec3 focus = eye + (glm::length(ahead) > 0.01f ? glm::normalize(ahead) * size * 0.3f : glm::vec3(0.0f));
-        scene_.renderShadows(items_, lighting, focus, size);
+        scene_.renderShadows(items_, worldLighting, focus, size, quality.coarseShadowsBelow,
+                             quality.hideShapesBelow);
     }
 
-    const bool smoothed = !cameras.empty() && beginSmoothing(*rt, drawable);
+    const glm::ivec2 wanted = quality.pictureSize(drawable);
+    const bool offscreen = !cameras.empty() && beginOffscreen(quality, wanted, drawable);
+    const glm::ivec2 picture = offscreen ? wanted : drawable;
     for (const Camera* c : cameras) {
         ViewSetup v;
-        v.x = int(c->viewportPosition.x * float(drawable.x));
-        v.y = int(c->viewportPosition.y * float(drawable.y));
-        v.width = std::max(1, int(c->viewportSize.x * float(drawable.x)));
-        v.height = std::max(1, int(c->viewportSize.y * float(drawable.y)));
+        v.x = int(c->viewportPosition.x * float(picture.x));
+        v.y = int(c->viewportPosition.y * float(picture.y));
+        v.width = std::max(1, int(c->viewportSize.x * float(picture.x)));
+        v.height = std::max(1, int(c->viewportSize.y * float(picture.y)));
         const float aspect = float(v.width) / float(v.height);
         v.view = c->viewMatrix();
         v.projection = c->projectionMatrix(aspect);
         v.eye = c->transform().position();
         v.clear = c->clearFlags;
         v.background = c->backgroundColor;
+        v.coarseShapesBelow = quality.coarseShapesBelow;
+        v.hideShapesBelow = quality.hideShapesBelow;
         visibleItems(items_, CameraVisibility::of(*c, aspect), visible_);
         selectLines(lines_, uint32_t(c->cullingMask), cameraLines_);
-        scene_.drawView(v, lighting, items_, visible_, cameraLines_);
+        scene_.drawView(v, worldLighting, items_, visible_, cameraLines_);
     }
-    if (smoothed) fxaa_->resolve();
+    if (offscreen) {
+        if (quality.smoothEdges && picture == drawable) {
+            fxaa_->resolve(*offscreen_);
+        } else {
+            offscreen_->stretchTo(drawable);
+        }
+    }
 
     const MinimapSystem* map = rt->findService<MinimapSystem>();
     const MinimapCamera* mm = map ? map->shownCamera() : nullptr;
@@ -140,6 +162,8 @@ std::optional<WorldRenderer::Minimap> WorldRenderer::draw(glm::ivec2 drawable, g
     flat.shadows = Light::Shadows::None;
     flat.sunDirection = glm::vec3(0.0f, -1.0f, 0.0f);
     selectLines(lines_, vis.cullingMask, cameraLines_);
+    view->view.coarseShapesBelow = quality.coarseShapesBelow;
+    view->view.hideShapesBelow = quality.hideShapesBelow;
     scene_.drawView(view->view, flat, items_, visible_, cameraLines_);
     return Minimap{*view, mm};
 }

@@ -16,13 +16,16 @@ namespace engine {
 
 class FxaaPass;
 class MinimapCamera;
+class OffscreenPicture;
+struct DrawQuality;
 class Runtime;
 
 // Draws the running game's world: every enabled camera lowest depth first, each
 // into its viewport, with the sun's shadows around the live camera, and the shown
-// minimap camera's picture in its corner. At the quality levels that ask for it the
-// cameras' picture has its edges smoothed (the minimap, a plan, is left sharp). Needs
-// a current GL context.
+// minimap camera's picture in its corner. The device's quality level chooses what the
+// cameras' picture costs (see DrawQuality): drawn at fewer pixels and stretched, with
+// cheaper shadows, or at full size with its edges smoothed. The minimap, a plan, is
+// drawn sharp at the window's size at every level. Needs a current GL context.
 class WorldRenderer {
 public:
     WorldRenderer();
@@ -42,9 +45,9 @@ public:
     SceneRenderer& scene() { return scene_; }
     size_t itemCount() const { return items_.size(); }
 private:
-    // At a quality level that smooths edges, binds the offscreen target the cameras
+    // Where the picture is filtered or scaled, binds the offscreen target the cameras
     // draw into; false where the world is drawn straight to the window.
-    bool beginSmoothing(const Runtime& rt, glm::ivec2 drawable);
+    bool beginOffscreen(const DrawQuality& quality, glm::ivec2 picture, glm::ivec2 drawable);
 
     DrawCollector collector_;
     SceneRenderer scene_;
@@ -52,8 +55,9 @@ private:
     std::vector<uint32_t> visible_;
     std::vector<LineStrip> lines_;
     std::vector<LineStrip> cameraLines_;
-    std::unique_ptr<FxaaPass> fxaa_;  // made on first use
-    bool fxaaBroken_ = false;  // the driver refused the offscreen target once
+    std::unique_ptr<OffscreenPicture> offscreen_;  // made on first use
+    std::unique_ptr<FxaaPass> fxaa_;
+    bool offscreenBroken_ = false;  // the driver refused the offscreen target once
     bool warnedNoCamera_ = false;
 };
 

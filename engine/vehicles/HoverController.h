@@ -36,6 +36,7 @@ public:
 
     void setThrottle(float value);  // -1 .. 1
     void setSteer(float value);     // -1 .. 1
+    float throttleInput() const { return throttle_; }
 
     // Horizontal speed, km/h.
     float currentSpeed() const;

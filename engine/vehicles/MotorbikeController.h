@@ -55,6 +55,7 @@ public:
     void setThrottle(float value);  // -1 (brake, then back) .. 1
     void setSteer(float value);     // -1 .. 1
     void setCanControl(bool can) { canControl = can; }
+    float throttleInput() const { return throttle_; }
 
     // km/h along the bike's heading, negative backwards, and the same cut to whole km/h
     // towards zero (9.9 reads 9, -9.9 reads -9).

@@ -12,6 +12,7 @@
 #include "engine/vehicles/VehicleButton.h"
 #include "engine/vehicles/VehicleCamera.h"
 #include "engine/vehicles/VehicleController.h"
+#include "engine/vehicles/VehicleEngineSound.h"
 #include "engine/vehicles/VehicleFuelTank.h"
 #include "engine/vehicles/VehicleSceneManager.h"
 #include "engine/world/traffic/TrafficTypes.h"
@@ -34,6 +35,7 @@ void registerVehicleTypes() {
     r.addComponent<MotorbikeController>("MotorbikeController");
     r.addComponent<HoverController>("HoverController");
     r.addComponent<FuelPickup>("FuelPickup");
+    r.addComponent<VehicleEngineSound>("VehicleEngineSound");
     r.addProcessWide<VehicleSceneManager>("VehicleSceneManager",
                                           [] { return &Runtime::current().service<VehicleSceneManager>(); });
     registerTrafficTypes();

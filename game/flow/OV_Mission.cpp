@@ -1,5 +1,6 @@
 #include "game/flow/OV_Mission.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,12 @@ float OV_Mission::IntervalSeconds(const AdsManager* ads) {
                           fallback);
         return fallback;
     }
+    // A remote value of years would show a countdown no clock face can hold.
+    constexpr float longest = 24.0f * 3600.0f;
+    if (value > longest) {
+        engine::log::warn("Mission countdown: remote interval '{}' is longer than a day; using {} s.", text, longest);
+        return longest;
+    }
     return value < 0.0f ? 0.0f : value;
 }
 
@@ -82,6 +89,7 @@ void OV_Mission::openOffer() {
 std::string OV_Mission::FormatCountdown(float timeToDisplay) {
     float t = timeToDisplay + 1.0f;
     if (!(t > 0.0f)) t = 0.0f;  // also catches not-a-number
+    t = std::min(t, 1.0e7f);     // the minutes must fit an int
     const int minutes = static_cast<int>(std::floor(t / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
     const int hundredths = static_cast<int>(std::floor(std::fmod(t, 1.0f) * 100.0f));

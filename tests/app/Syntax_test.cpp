@@ -45,7 +45,7 @@ TEST(Syntax, PlaceholdersCheckTheirWords) {
     lab::registerTypes();
     const SyntaxCase cases[] = {
         {"<seconds>|0.5", "0"},
-        {"<seconds>|-1", "expected a number of seconds >= 0, got -1"},
+        {"<seconds>|-1", "expected a number of seconds from 0 to 10000000, got -1"},
         {"<count>|3", "0"},
         {"<count>|3.5", "expected a whole number >= 0, got 3.5"},
         {"<op>|<=", "0"},

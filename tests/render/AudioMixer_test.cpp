@@ -18,10 +18,12 @@ constexpr int kRate = 1000;  // small numbers make the sums readable
 
 // A clip whose sample i is i / n: where the mixer reads shows in what it outputs.
 AudioMixer::Samples ramp(size_t n) {
-    auto v = std::make_shared<std::vector<float>>(n);
-    for (size_t i = 0; i < n; ++i) (*v)[i] = float(i) / float(n);
-    return v;
+    std::vector<float> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = float(i) / float(n);
+    return SoundBuffer::mono(std::move(v));
 }
+
+AudioMixer::Samples level(size_t n, float value) { return SoundBuffer::mono(std::vector<float>(n, value)); }
 
 std::vector<float> pull(AudioMixer& m, int frames) {
     std::vector<float> out(size_t(frames) * 2);
@@ -29,8 +31,14 @@ std::vector<float> pull(AudioMixer& m, int frames) {
     return out;
 }
 
-AudioMixer::Voice voice(uint64_t id, AudioMixer::Samples s, double position, bool loop = false) {
-    return AudioMixer::Voice{id, std::move(s), position, 0.5f, 1.0f, loop};
+AudioMixer::Voice voice(uint64_t id, AudioMixer::Samples s, double position, bool loop = false, float volume = 0.5f) {
+    AudioMixer::Voice v;
+    v.id = id;
+    v.samples = std::move(s);
+    v.position = position;
+    v.volume = volume;
+    v.loop = loop;
+    return v;
 }
 
 }  // namespace
@@ -40,16 +48,30 @@ TEST(AudioMixer, PlaysFromWhereTheGameSaysAndKeepsItsPlaceBetweenFrames) {
     const auto clip = ramp(1000);
     m.setVoices({voice(1, clip, 0.2)});
     auto out = pull(m, 10);
-    EXPECT_NEAR(out[0], 0.5f * 0.2f, 1e-4f) << "starts 0.2 s in, at half volume";
-    EXPECT_EQ(out[0], out[1]) << "the same in both ears";
+    EXPECT_GT(out[2 * 9], 0.0f);
+    EXPECT_LT(out[0], out[2 * 9]) << "fades in over a few samples";
+    EXPECT_NEAR(out[2 * 9], 0.5f * 0.209f, 1e-4f) << "starts 0.2 s in, at half volume";
+    EXPECT_EQ(out[2 * 9], out[2 * 9 + 1]) << "the same in both ears";
     // The game's report lags the sound card a little; that must not make it jump back.
     m.setVoices({voice(1, clip, 0.205)});
     out = pull(m, 1);
     EXPECT_NEAR(out[0], 0.5f * 0.210f, 1e-4f);
-    // The clip was started again: far from where the mixer is, so it follows.
+    // The clip was started again: far from where the mixer is, so it follows, the old
+    // sound fading out under it.
     m.setVoices({voice(1, clip, 0.0)});
-    out = pull(m, 1);
-    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+    out = pull(m, 30);
+    EXPECT_GT(out[0], 0.0f);
+    EXPECT_NEAR(out[2 * 29], 0.5f * 0.029f, 1e-4f);
+
+    // The game's clock runs at half the sound card's pace (long frames): the sound plays
+    // on at its own pace instead of jumping back to where the game says it is.
+    AudioMixer slow(kRate);
+    std::vector<float> last;
+    for (int frame = 0; frame < 40; ++frame) {
+        slow.setVoices({voice(2, clip, 0.005 * frame)});
+        last = pull(slow, 10);
+    }
+    EXPECT_NEAR(last[2 * 9], 0.5f * 0.399f, 1e-4f);
 }
 
 TEST(AudioMixer, AFinishedSoundStaysFinishedWhileTheGameStillListsIt) {
@@ -75,15 +97,25 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
     m.setVoices({voice(1, clip, 0.01, true)});  // the game's position wrapped too
     EXPECT_EQ(m.voiceCount(), 1u);
 
+    // A piece still being rendered is waited for: it starts from its first frame once
+    // that is there, fading in rather than jumping in at full level.
+    auto rendering = std::make_shared<SoundBuffer>(1, 1000);
+    for (size_t i = 0; i < 1000; ++i) rendering->writable()[i] = i < 10 ? 0.5f : 1.0f;
+    AudioMixer late(kRate);
+    late.setVoices({voice(3, rendering, 0.0, false, 1.0f)});
+    for (float s : pull(late, 20)) EXPECT_EQ(s, 0.0f) << "nothing rendered yet";
+    rendering->publish(1000);
+    out = pull(late, 4);
+    EXPECT_LT(out[0], 0.25f) << "it must not start at full level";
+    EXPECT_FLOAT_EQ(out[2 * 3], 0.5f) << "faded in, from its first frames, not from where the game's place has got to";
 
     // A steady tone dropped mid-way: the next samples fall off instead of stopping dead.
     AudioMixer steady(kRate);
-    steady.setVoices({voice(2, std::make_shared<std::vector<float>>(1000, 1.0f), 0.0)});
+    steady.setVoices({voice(2, level(1000, 1.0f), 0.0)});
     pull(steady, 10);
     steady.setVoices({});
     out = pull(steady, 20);
     EXPECT_GT(out[0], 0.0f);
-    EXPECT_LT(out[0], 0.5f);
     EXPECT_LT(out[2 * 2], out[0]);
     EXPECT_EQ(out[2 * 19], 0.0f);
     EXPECT_EQ(steady.voiceCount(), 0u);
@@ -91,18 +123,47 @@ TEST(AudioMixer, LoopsWrapAndDroppedVoicesFadeInsteadOfClicking) {
 
 TEST(AudioMixer, SpeechQueuesRestartsAndTheSumNeverClips) {
     AudioMixer m(kRate);
-    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
-    m.speak(std::vector<float>(5, 0.25f), 1.0f, false);
+    m.speak(std::vector<float>(5, 0.25f), false);
+    m.speak(std::vector<float>(5, 0.25f), false);
     EXPECT_EQ(m.queuedSpeech(), 10u);
-    m.speak(std::vector<float>(3, 0.25f), 1.0f, true);
+    m.speak(std::vector<float>(3, 0.25f), true);
     EXPECT_EQ(m.queuedSpeech(), 3u) << "a new line cuts off the old one";
 
-    const auto loud = std::make_shared<std::vector<float>>(100, 1.0f);
-    m.setVoices({AudioMixer::Voice{1, loud, 0.0, 1.0f, 1.0f, false}, AudioMixer::Voice{2, loud, 0.0, 1.0f, 1.0f, false}});
-    const auto out = pull(m, 4);
+    const auto loud = level(1000, 1.0f);
+    m.setVoices({voice(1, loud, 0.0, false, 1.0f), voice(2, loud, 0.0, false, 1.0f)});
+    const auto out = pull(m, 40);
     for (float s : out) EXPECT_LE(std::abs(s), 1.0f);
+    EXPECT_GT(out[2 * 39], 0.9f) << "held down by the limiter, not silenced";
     m.setMuted(true);
-    for (float s : pull(m, 4)) EXPECT_EQ(s, 0.0f);
+    pull(m, 100);
+    for (float s : pull(m, 4)) EXPECT_NEAR(s, 0.0f, 1e-3f);
+
+    // A game that starts with its sound off: not even its first samples are heard.
+    AudioMixer off(kRate);
+    off.setMasterVolume(0.0f);
+    off.setVoices({voice(1, loud, 0.0, false, 1.0f)});
+    for (float s : pull(off, 20)) EXPECT_EQ(s, 0.0f);
+}
+
+TEST(AudioMixer, SpeechDucksTheMusicAndTheMusicComesBackAfterIt) {
+    AudioMixer m(kRate);
+    AudioMixer::Voice music = voice(1, level(100000, 1.0f), 0.0, true);
+    music.bus = AudioBus::Music;
+    AudioMixer::Voice effect = voice(2, level(100000, 1.0f), 0.0, true, 0.25f);
+    m.setVoices({music, effect});
+    AudioMixer::Stems st;
+    auto lastOf = [&](int frames, size_t bus) {
+        std::vector<float> out(size_t(frames) * 2);
+        m.mix(out.data(), frames, &st);
+        return st.bus[bus][size_t(frames) * 2 - 2];
+    };
+    EXPECT_NEAR(lastOf(500, 1), 0.5f, 1e-3f);
+    m.speak(std::vector<float>(600, 0.1f), false);
+    EXPECT_NEAR(lastOf(500, 1), 0.5f * AudioMixer::kDuckedMusic, 0.01f) << "stepped back under the speech";
+    EXPECT_NEAR(st.bus[0][998], 0.25f, 1e-3f) << "the effects are not ducked";
+    EXPECT_NEAR(st.bus[2][998], 0.1f, 1e-3f) << "the speech itself is heard";
+    lastOf(100, 1);  // the rest of the line
+    EXPECT_NEAR(lastOf(4000, 1), 0.5f, 0.01f) << "back once the line is over";
 }
 
 TEST(AudioBridge, SpeechIsResampledToTheMixersRate) {

@@ -15,12 +15,18 @@ std::tuple<int, int, int> key(glm::vec3 p) {
     return {int(std::lround(p.x * 1000)), int(std::lround(p.y * 1000)), int(std::lround(p.z * 1000))};
 }
 
-class PrimitiveMeshTest : public ::testing::TestWithParam<PrimitiveKind> {};
+// Every shape in both of its forms: the coarse one is drawn far off and must hold
+// together just the same.
+class PrimitiveMeshTest : public ::testing::TestWithParam<std::tuple<PrimitiveKind, ShapeDetail>> {};
+
+MeshData meshOf(const std::tuple<PrimitiveKind, ShapeDetail>& p) {
+    return makePrimitiveMesh(std::get<0>(p), std::get<1>(p));
+}
 
 }  // namespace
 
 TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsInsideTheUnitCube) {
-    const MeshData m = makePrimitiveMesh(GetParam());
+    const MeshData m = meshOf(GetParam());
     ASSERT_FALSE(m.indices.empty());
     ASSERT_EQ(m.indices.size() % 3, 0u);
     for (const MeshVertex& v : m.vertices) {
@@ -41,8 +47,8 @@ TEST_P(PrimitiveMeshTest, TrianglesFaceOutwardsInsideTheUnitCube) {
 // A missing face shows as a hole in the game; on a closed shape every edge is shared
 // by exactly two triangles, running opposite ways.
 TEST_P(PrimitiveMeshTest, ClosedShapesHaveNoHoles) {
-    if (GetParam() == PrimitiveKind::Plane) GTEST_SKIP() << "a plane is open by nature";
-    const MeshData m = makePrimitiveMesh(GetParam());
+    if (std::get<0>(GetParam()) == PrimitiveKind::Plane) GTEST_SKIP() << "a plane is open by nature";
+    const MeshData m = meshOf(GetParam());
     std::map<std::pair<std::tuple<int, int, int>, std::tuple<int, int, int>>, int> edges;
     for (size_t t = 0; t < m.indices.size(); t += 3) {
         for (int e = 0; e < 3; ++e) {
@@ -59,9 +65,26 @@ TEST_P(PrimitiveMeshTest, ClosedShapesHaveNoHoles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, PrimitiveMeshTest,
-                         ::testing::Values(PrimitiveKind::Box, PrimitiveKind::Cylinder, PrimitiveKind::Sphere,
-                                           PrimitiveKind::Capsule, PrimitiveKind::Plane, PrimitiveKind::Wedge),
-                         [](const auto& info) { return EnumNames<PrimitiveKind>::names()[size_t(info.param)]; });
+                         ::testing::Combine(::testing::Values(PrimitiveKind::Box, PrimitiveKind::Cylinder,
+                                                              PrimitiveKind::Sphere, PrimitiveKind::Capsule,
+                                                              PrimitiveKind::Plane, PrimitiveKind::Wedge),
+                                            ::testing::Values(ShapeDetail::Fine, ShapeDetail::Coarse)),
+                         [](const auto& info) {
+                             return EnumNames<PrimitiveKind>::names()[size_t(std::get<0>(info.param))] +
+                                    (std::get<1>(info.param) == ShapeDetail::Coarse ? "Coarse" : "Fine");
+                         });
+
+// The coarse form is there to save points: a round shape has far fewer of them, a
+// shape with flat faces is the very same.
+TEST(PrimitiveMesh, CoarseRoundShapesHaveFewerPoints) {
+    for (PrimitiveKind k : {PrimitiveKind::Cylinder, PrimitiveKind::Sphere, PrimitiveKind::Capsule}) {
+        EXPECT_LT(makePrimitiveMesh(k, ShapeDetail::Coarse).vertices.size() * 3,
+                  makePrimitiveMesh(k, ShapeDetail::Fine).vertices.size() * 2)
+            << EnumNames<PrimitiveKind>::names()[size_t(k)];
+    }
+    EXPECT_EQ(makePrimitiveMesh(PrimitiveKind::Box, ShapeDetail::Coarse).vertices.size(),
+              makePrimitiveMesh(PrimitiveKind::Box).vertices.size());
+}
 
 TEST(PrimitiveMesh, PlaneFacesUpAndWedgeRisesTowardsPlusZ) {
     for (const MeshVertex& v : makePrimitiveMesh(PrimitiveKind::Plane).vertices) {

@@ -106,7 +106,7 @@ std::string Syntax::describe(const Element& e) {
     switch (e.kind) {
         case Element::Kind::Literal: return listed(e.words);
         case Element::Kind::Number: return "a number";
-        case Element::Kind::Seconds: return "a number of seconds >= 0";
+        case Element::Kind::Seconds: return "a number of seconds from 0 to 10000000";
         case Element::Kind::Count: return "a whole number >= 0";
         case Element::Kind::Int: return "a whole number";
         case Element::Kind::Text: return "a quoted text";
@@ -132,7 +132,7 @@ bool Syntax::fits(const Element& e, const ScenarioToken& t, std::string& detail)
         case K::Number: return !t.quoted && literals::number(t.text).has_value();
         case K::Seconds: {
             const auto n = t.quoted ? std::nullopt : literals::number(t.text);
-            return n && *n >= 0.0;
+            return n && *n >= 0.0 && *n <= kLongestWait;
         }
         case K::Count: return !t.quoted && literals::count(t.text).has_value();
         case K::Int: return !t.quoted && literals::int32(t.text).has_value();

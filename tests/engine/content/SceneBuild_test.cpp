@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -198,6 +200,24 @@ TEST_F(SceneBuildTest, PreparedOnAWorkerThreadAndSwitchedInOnTheMainThread) {
     ASSERT_TRUE(op->isDone());
     EXPECT_EQ(op->error(), "");
     EXPECT_EQ(component<Crate>("/Garage 1").target.get(), &object("/Garage 1/Door"));
+}
+
+TEST_F(SceneBuildTest, ManyRootsLoadAndUnloadWhole) {
+    // A scene of tens of thousands of roots (its cost per root is bench/core_bench's
+    // sceneOfManyRoots): every root is built, in order, and unloading leaves nothing.
+    constexpr int kRoots = 40000;
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < kRoots; ++i) text += std::string(i ? "," : "") + R"({"name": "R)" + std::to_string(i) + "\"}";
+    write("scenes/Roots.json", text + "]}");
+    for (int run = 0; run < 2; ++run) {
+        rt.scenes().loadNow("Roots");
+        const auto& roots = rt.scenes().activeScene()->roots();
+        ASSERT_EQ(roots.size(), static_cast<size_t>(kRoots));
+        EXPECT_EQ(roots.front()->name(), "R0");
+        EXPECT_EQ(roots.back()->name(), "R" + std::to_string(kRoots - 1));
+        rt.scenes().resetActive("Empty");
+        EXPECT_TRUE(rt.scenes().activeScene()->roots().empty());
+    }
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ import json
 import os
 import sys
 
+from gameplay import sounds
 from gameplay.build import TRAFFIC_OBSTACLES, WHEELS_PASS, camera_collision, comp, mesh, obj
 
 # (name, preset, model, colour, Car_Id): the selection list's order. Each Car_Id is also
@@ -111,7 +112,7 @@ def _vehicle_template(preset):
         obj("GetOutPos2", position=[0, ground, -(l / 2 + 0.7)], rotation=[0, 180, 0]),
         obj("Driver", active=False, position=[-w * 0.2, ground + (1.0 if preset != "QuadBike" else 0.5), l * 0.1],
             scale=[0.8, 0.6, 0.8], components=[mesh(model="Character")] + _rider_components(preset)),
-        obj("EngineSound", active=False, components=[comp("AudioSource", loop=True, volume=0.6)]),
+        obj("EngineSound", active=False, components=sounds.engine_components(preset, 0.6)),
         obj("RampSpawn", position=[0, ground, l / 2 + 8.0]),
         # What is just ahead of the bumper: traffic, buildings and people in it bring up a
         # warning while the vehicle is driven. Ignore Raycast, like the boarding zone.

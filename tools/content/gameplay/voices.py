@@ -2,8 +2,9 @@
 13 entries: 1 and 2 open the auction, 4 follows a lost one, one of 5 to 12 a won one),
 the applause and the groan. The calls are speech clips, so the window says their words
 and the captions show them under the auctioneer's name; the applause and the groan
-carry no words. The clips come with the scene (an AudioClipBank), so the sounds are
-there however the run reached it.
+carry no words: each is the hammer falling, a short fanfare (won) or a sagging horn
+(lost), and the hall answering with claps or a disappointed "aww". The clips come with
+the scene (an AudioClipBank), so the sounds are there however the run reached it.
 """
 from gameplay.build import comp, obj
 
@@ -33,8 +34,23 @@ CALLS = [
 def clips():
     calls = [{"name": f"auctioneer_call_{i:02d}", "kind": "Speech", "words": words}
              for i, words in enumerate(CALLS)]
-    return calls + [{"name": "auction_applause", "length": 2.5, "kind": "Noise"},
-                    {"name": "auction_groan", "length": 1.2, "kind": "Tone", "frequency": 140}]
+    parts = [
+        {"name": "gavel", "kind": "Synth", "effect": "gavel", "length": 0.8, "variant": 1},
+        {"name": "crowd_claps", "kind": "Synth", "effect": "applause", "length": 3.5},
+        {"name": "crowd_groan", "kind": "Synth", "effect": "groan", "length": 1.8, "frequency": 190},
+        {"name": "sting_won", "kind": "Music", "score": "music/sting_won.mid", "release": 1.5},
+        {"name": "sting_lost", "kind": "Music", "score": "music/sting_lost.mid", "release": 1.0},
+    ]
+    # The mixes are measured from their layers, so they come after them.
+    mixes = [
+        {"name": "auction_applause", "kind": "Mix", "layers": [
+            {"clip": "gavel", "at": 0.0}, {"clip": "sting_won", "at": 0.6, "volume": 0.7},
+            {"clip": "crowd_claps", "at": 0.75, "volume": 0.8}]},
+        {"name": "auction_groan", "kind": "Mix", "layers": [
+            {"clip": "gavel", "at": 0.0}, {"clip": "sting_lost", "at": 0.6, "volume": 0.7},
+            {"clip": "crowd_groan", "at": 0.9, "volume": 0.6}]},
+    ]
+    return calls + parts + mixes
 
 
 def _source(name, clip, speaker=None):
