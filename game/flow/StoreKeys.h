@@ -89,6 +89,11 @@ inline constexpr KeyFamily sellingItem{"SellingItem_"};    // + entry index: tex
 inline constexpr KeyFamily sellStartTime{"SellStartTime_"};  // + item name: text start of the sale
 inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float length of the sale in seconds
 
+
+// The ledger of missions (game/ledger/MissionLedger.h)
+inline constexpr IntKey ledgerMissions{"LedgerMissions", 0};  // records written; one past it (a kill between the two writes) is read too
+inline constexpr KeyFamily ledgerMission{"LedgerMission"};  // + index from 0: text, one ended mission (MissionRecordCodec); never rewritten once damaged
+
 }  // namespace game::keys
 
 #include "engine/store/Prefs.h"

@@ -89,7 +89,7 @@ void Store_Item::onDestroy() {
     // a quit inside those 3 s pays now rather than never.
     if (paymentPending_) {
         paymentPending_ = false;
-        ShopPayment::pay(ItemSellValue);
+        ShopPayment::pay(ItemSellValue, ItemName, SaleChannel::Online);
     }
     auto& slot = InstanceSlot<Store_Item>::current();
     if (slot.instance.get() == this) slot.instance.reset();
@@ -272,7 +272,7 @@ void Store_Item::RewardPlayer() {
 void Store_Item::AfterParticelPlay() {
     if (!paymentPending_) return;
     paymentPending_ = false;
-    ShopPayment::pay(ItemSellValue);
+    ShopPayment::pay(ItemSellValue, ItemName, SaleChannel::Online);
     const int32_t id = ItemId;
     StoreItemManager* shop = StoreItemManager::instance();
     if (shop) {

@@ -19,6 +19,7 @@
 #include "game/character/PedestrianHold.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/Narration.h"
 #include "game/vehicles/TruckStatsVehicle.h"
 #include "game/vehicles/TruckStatsVehicleRules.h"
@@ -95,9 +96,12 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
     if (zone.compareTag("Human")) stopPedestrian(zone);
     if (zone.compareTag("VehicleParking")) {
         callController(gc, "ExitAfterAd");
-        callController(gc, "levelCompleted");
+        // Paid before the level completes, so the mission's record counts the delivery.
         OV_SaveData& save = OV_SaveData::Instance();
         save.addCoins(TruckStatsVehicleRules::kParkingCoins);
+        MissionLedger::Instance().noteSale(gameObject()->name(), SaleChannel::Delivered,
+                                           TruckStatsVehicleRules::kParkingCoins);
+        callController(gc, "levelCompleted");
     }
 }
 
