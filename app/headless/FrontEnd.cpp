@@ -16,6 +16,7 @@
 #include "app/headless/DeviceLog.h"
 #include "app/headless/GameSession.h"
 #include "app/headless/HeadlessLoop.h"
+#include "app/headless/LedgerPrinter.h"
 #include "app/headless/ScenarioModules.h"
 #include "app/headless/online/OnlineWorld.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
@@ -27,6 +28,7 @@
 #include "engine/core/Runtime.h"
 #include "game/GameRun.h"
 #include "game/GameTypes.h"
+#include "game/ledger/MissionLedger.h"
 
 namespace frontend {
 
@@ -92,7 +94,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
             return 2;
         }
     }
-    if (!o.scenario && !o.headless) {
+    if (!o.scenario && !o.headless && !o.ledger) {
         std::string why = "the window front end is not available in this build";
         windowed = window && window->open(o, why);
         if (!windowed) {
@@ -154,7 +156,15 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         };
         GameSession session(clock, std::move(settings));
 
-        if (script) {
+        if (o.ledger) {
+            const auto& missions = game::MissionLedger::Instance().missions();
+            if (o.ledgerJson) {
+                LedgerPrinter::jsonLines(missions, out);
+            } else {
+                LedgerPrinter::table(missions, out);
+            }
+            status = 0;
+        } else if (script) {
             ScenarioExtensions extensions;
             installScenarioModules(extensions);
             if (scriptInWindow) {

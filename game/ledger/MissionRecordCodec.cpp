@@ -119,8 +119,9 @@ std::string MissionRecordCodec::encode(const MissionRecord& r) {
                 escaped(item.name) + "|" + std::to_string(item.price) + "|" + escaped(item.soldAt) + "|" +
                     std::to_string(item.soldFor));
     }
+    const std::string check = hex8(fnv1a(out));
     out += kCheck;
-    out += hex8(fnv1a(out));
+    out += check;
     return out;
 }
 

@@ -99,10 +99,21 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
         // Paid before the level completes, so the mission's record counts the delivery.
         OV_SaveData& save = OV_SaveData::Instance();
         save.addCoins(TruckStatsVehicleRules::kParkingCoins);
-        MissionLedger::Instance().noteSale(gameObject()->name(), SaleChannel::Delivered,
+        MissionLedger::Instance().noteSale(ledgerName(gc), SaleChannel::Delivered,
                                            TruckStatsVehicleRules::kParkingCoins);
         callController(gc, "levelCompleted");
     }
+}
+
+std::string TruckStatsVehicle::ledgerName(const OV_GameController* gc) const {
+    // A won vehicle is one of the kinds the player can own, which carry the kind's name.
+    if (gc) {
+        for (const auto& owned : gc->players) {
+            const auto* stats = owned ? owned->getComponent<TruckStatsVehicle>() : nullptr;
+            if (stats && stats != this && stats->Car_Id == Car_Id) return owned->name();
+        }
+    }
+    return gameObject()->name();
 }
 
 void TruckStatsVehicle::exitZone(GameObject& zone, OV_GameController* gc) {
