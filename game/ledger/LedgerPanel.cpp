@@ -35,8 +35,8 @@ void LedgerPanel::Refresh() {
         addLine(layout, LedgerFormat::layout(m));
         addLine(bid, LedgerFormat::money(m.bid));
         addLine(income, LedgerFormat::money(m.income));
-        const std::string colour = m.profit < 0 ? kLoss : kGain;
-        addLine(profit, "<color=" + colour + ">" + LedgerFormat::signedMoney(m.profit) + "</color>");
+        const std::string shown = LedgerFormat::signedMoney(m.profit);
+        addLine(profit, m.profit == 0 ? shown : "<color=" + std::string(m.profit < 0 ? kLoss : kGain) + ">" + shown + "</color>");
         addLine(time, LedgerFormat::duration(m.gameSeconds));
         addLine(ended, m.outcome);
     }

@@ -398,27 +398,28 @@ LEDGER_COLUMNS = [("Number", "NO.", 32, "Right"), ("When", "WHEN", 92, "Left"), 
 
 def ledger_panel():
     """The ledger over the level-complete panel. Kept clear of the medium rectangles in the
-    bottom corners and of the subtitle band: the box spans x 315 to 965, y 65 to 585."""
-    width, height, gap, font = 650, 520, 6, 15
-    rows_top, rows_height = -112, 8 * round(font * 1.15) + 4
+    bottom corners, of the subtitle band and of the auction countdown at the top: the box
+    spans x 315 to 965, y 105 to 585."""
+    width, height, gap, font = 650, 480, 6, 15
+    rows_top, rows_height = -98, 8 * round(font * 1.15) + 4
     headings, columns, fields = [], [], {}
     x = -(sum(c[2] for c in LEDGER_COLUMNS) + gap * (len(LEDGER_COLUMNS) - 1)) / 2
     for name, heading, w, align in LEDGER_COLUMNS:
         centre = x + w / 2
-        headings.append(label(name + "Heading", heading, TOP, (centre, -92), (w, 22), font, GOLD, "Middle" + align,
+        headings.append(label(name + "Heading", heading, TOP, (centre, -84), (w, 22), font, GOLD, "Middle" + align,
                               True))
         columns.append(label(name + "Column", "", TOP, (centre, rows_top - rows_height / 2), (w, rows_height), font,
                              INK, "Upper" + align))
         fields[name + "Column"] = f"{LEDGER}/Box/Table/{name}Column"
         x += w + gap
-    chart_top, chart_height = rows_top - rows_height - 14, 140
+    chart_top, chart_height = rows_top - rows_height - 10, 120
     fields.update(ProfitChart=LEDGER + "/Box/ProfitChart", BestItem=LEDGER + "/Box/BestItem",
                   Summary=LEDGER + "/Box/Summary", EmptyNote=LEDGER + "/Box/Table/EmptyNote")
     panel = ui("LedgerPanel", [stretch(), comp("Image", color=SHADE), comp("LedgerPanel", **fields)], active=False,
                children=[
-        ui("Box", [at(CENTRE, (0, 35), (width, height)), comp("Image", color=DARK, sprite="Rounded")], children=[
-            label("Title", "LEDGER", TOP, (0, -30), (width - 40, 44), 30, GOLD, bold=True),
-            label("Summary", "", TOP, (0, -62), (width - 40, 24), 17, INK),
+        ui("Box", [at(CENTRE, (0, 15), (width, height)), comp("Image", color=DARK, sprite="Rounded")], children=[
+            label("Title", "LEDGER", TOP, (0, -28), (width - 40, 40), 30, GOLD, bold=True),
+            label("Summary", "", TOP, (0, -58), (width - 40, 24), 17, INK),
             ui("Table", [rect((0, 0), (1, 1))], children=headings + columns + [
                 label("EmptyNote", "NO MISSION HAS ENDED YET.\nWIN A GARAGE AT AUCTION AND SELL WHAT IS INSIDE!",
                       TOP, (0, rows_top - rows_height / 2), (width - 60, rows_height), 18, INK, bold=True,
@@ -427,9 +428,9 @@ def ledger_panel():
                                comp("Image", color="#00000050", sprite="Rounded"),
                                comp("Chart", positiveColor=GREEN, negativeColor=RED, lineColor=GOLD, padding=10)]),
             label("ChartKey", "PROFIT PER MISSION (BARS) AND RUNNING TOTAL (LINE)", TOP,
-                  (0, chart_top - chart_height - 14), (width - 40, 22), 14, "#B8C0CC"),
-            label("BestItem", "", BOTTOM, (0, 74), (width - 40, 24), 16, INK, bold=True),
-            button("Close", "CLOSE", BOTTOM, (0, 32), (180, 48), [set_active(LEDGER, False)], GREY, 22, key="Esc"),
+                  (0, chart_top - chart_height - 13), (width - 40, 20), 14, "#B8C0CC"),
+            label("BestItem", "", BOTTOM, (0, 68), (width - 40, 24), 16, INK, bold=True),
+            button("Close", "CLOSE", BOTTOM, (0, 26), (180, 40), [set_active(LEDGER, False)], GREY, 20, key="Esc"),
         ])])
     return panel
 
