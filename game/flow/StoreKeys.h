@@ -93,6 +93,9 @@ inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float
 // The ledger of missions (game/ledger/MissionLedger.h)
 inline constexpr IntKey ledgerMissions{"LedgerMissions", 0};  // records written; one past it (a kill between the two writes) is read too
 inline constexpr KeyFamily ledgerMission{"LedgerMission"};  // + index from 0: text, one ended mission (MissionRecordCodec); never rewritten once damaged
+inline constexpr TextKey ledgerOpen{"LedgerOpen", ""};      // the mission under way as a record so far; left over at start-up: recorded as "left"
+inline constexpr IntKey ledgerOpenIndex{"LedgerOpenIndex", -1};  // the LedgerMission index the mission under way will be written at
+inline constexpr IntKey ledgerOpenRevived{"LedgerOpenRevived", 0};  // 1: that index holds the failure the mission was revived from
 
 }  // namespace game::keys
 

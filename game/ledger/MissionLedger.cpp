@@ -26,7 +26,34 @@ std::string nowText() {
 
 MissionLedger& MissionLedger::Instance() { return engine::Runtime::current().service<MissionLedger>(); }
 
-MissionLedger::MissionLedger() { load(); }
+MissionLedger::MissionLedger() {
+    recordLeftOver();
+    load();
+}
+
+void MissionLedger::recordLeftOver() {
+    if (!engine::Prefs::hasKey(keys::ledgerOpen.key)) return;
+    const int32_t index = keys::read(keys::ledgerOpenIndex);
+    const bool revived = keys::read(keys::ledgerOpenRevived) == 1;
+    MissionRecordCodec::Decoded open = MissionRecordCodec::decode(keys::read(keys::ledgerOpen));
+    const std::string at = keys::ledgerMission.at(index);
+    // Its end may have been written just before the kill: that record stands.
+    bool ended = index >= 0 && engine::Prefs::hasKey(at);
+    if (ended && revived) {
+        const auto there = MissionRecordCodec::decode(engine::Prefs::getString(at));
+        ended = !(there.record && there.record->outcome == outcomeName(MissionOutcome::Failed));
+    }
+    if (!open.record) {
+        engine::log::warn("Ledger: the mission under way at the last quit cannot be read ({}); not recorded",
+                          open.problem);
+    } else if (index >= 0 && !ended) {
+        store(*open.record, index);
+        engine::log::info("Ledger: the mission under way at the last quit is recorded as left ({})", at);
+    }
+    engine::Prefs::deleteKey(keys::ledgerOpen.key);
+    engine::Prefs::deleteKey(keys::ledgerOpenIndex.key);
+    engine::Prefs::deleteKey(keys::ledgerOpenRevived.key);
+}
 
 void MissionLedger::load() {
     // The count is written after its record, so a record past it is one whose count a
@@ -66,14 +93,38 @@ void MissionLedger::begin(int32_t layout, int32_t fee) {
     startedAt_ = engine::Time::time();
     rewrites_.reset();
     lastEndFailed_ = false;
+    keepOpen();
+}
+
+MissionRecord MissionLedger::closed(MissionRecord r, MissionOutcome outcome) const {
+    int64_t income = 0;
+    for (const LedgerItem& item : r.items) income += item.soldFor;
+    r.income = static_cast<int32_t>(
+        std::clamp<int64_t>(income, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    r.profit = MissionRecord::profitOf(r.income, r.bid, r.fee);
+    r.gameSeconds = static_cast<float>(std::max(0.0, engine::Time::time() - startedAt_));
+    r.outcome = std::string(outcomeName(outcome));
+    r.when = nowText();
+    return r;
+}
+
+void MissionLedger::keepOpen() const {
+    if (!current_) return;
+    keys::write(keys::ledgerOpenIndex, rewrites_.value_or(nextIndex_));
+    keys::write(keys::ledgerOpenRevived, rewrites_ ? 1 : 0);
+    keys::write(keys::ledgerOpen, MissionRecordCodec::encode(closed(*current_, MissionOutcome::Left)));
 }
 
 void MissionLedger::noteBid(int64_t amount) {
-    if (current_) current_->bid = static_cast<int32_t>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
+    if (!current_) return;
+    current_->bid = static_cast<int32_t>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
+    keepOpen();
 }
 
 void MissionLedger::noteItem(const std::string& name, int32_t price) {
-    if (current_) current_->items.push_back(LedgerItem{name, price, {}, 0});
+    if (!current_) return;
+    current_->items.push_back(LedgerItem{name, price, {}, 0});
+    keepOpen();
 }
 
 void MissionLedger::noteSale(const std::string& name, SaleChannel channel, int32_t amount) {
@@ -90,23 +141,20 @@ void MissionLedger::noteSale(const std::string& name, SaleChannel channel, int32
     }
     it->soldAt = std::string(channelName(channel));
     it->soldFor = amount;
+    keepOpen();
 }
 
 const MissionRecord* MissionLedger::end(MissionOutcome outcome) {
     if (!current_) return nullptr;
-    MissionRecord r = std::move(*current_);
+    MissionRecord r = closed(std::move(*current_), outcome);
     current_.reset();
-    int64_t income = 0;
-    for (const LedgerItem& item : r.items) income += item.soldFor;
-    r.income = static_cast<int32_t>(
-        std::clamp<int64_t>(income, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    r.profit = MissionRecord::profitOf(r.income, r.bid, r.fee);
-    r.gameSeconds = static_cast<float>(std::max(0.0, engine::Time::time() - startedAt_));
-    r.outcome = std::string(outcomeName(outcome));
-    r.when = nowText();
     const int32_t index = rewrites_.value_or(nextIndex_);
     r.number = index + 1;
     store(r, index);
+    // Only once the record is in: a kill in between finds it there and keeps it.
+    engine::Prefs::deleteKey(keys::ledgerOpen.key);
+    engine::Prefs::deleteKey(keys::ledgerOpenIndex.key);
+    engine::Prefs::deleteKey(keys::ledgerOpenRevived.key);
     if (rewrites_ && !missions_.empty() && missions_.back().number == r.number) {
         missions_.back() = std::move(r);
     } else {
@@ -127,6 +175,7 @@ bool MissionLedger::resumeFailed() {
     rewrites_ = r.number - 1;
     current_ = std::move(r);
     lastEndFailed_ = false;
+    keepOpen();
     return true;
 }
 

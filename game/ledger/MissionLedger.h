@@ -16,7 +16,9 @@ namespace game {
 // under way, noted as it goes (its bid, its items and their sales) until it ends.
 //
 // Each record is written when its mission ends, before end() returns, so it survives the
-// process being killed like every other write. A record that cannot be read is skipped
+// process being killed like every other write. The mission under way is kept in the store
+// too, as far as it has got, so a mission the app quit or was killed in is recorded as
+// "left" when the ledger is next read. A record that cannot be read is skipped
 // with a warning naming its key, and its key is never written again; the others read as
 // they are. A revived mission goes on in the record its failure wrote, which its real
 // end then replaces.
@@ -62,7 +64,12 @@ public:
 
 private:
     void load();
+    // A mission a kill or quit left under way becomes a "left" record at its index.
+    void recordLeftOver();
     void store(const MissionRecord& record, int32_t index);
+    MissionRecord closed(MissionRecord record, MissionOutcome outcome) const;
+    // Keeps the mission under way in the store, as far as it has got.
+    void keepOpen() const;
     std::string bestItemName() const;
     int32_t bestItemGain() const;
 

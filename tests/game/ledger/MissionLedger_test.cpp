@@ -183,3 +183,44 @@ TEST_F(MissionLedgerTest, SalesAreMatchedToTheirItemsAndTheBestItemIsTheLargestG
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionLedgerTest, AMissionTheAppWasKilledInIsRecordedAsLeftAtTheNextStart) {
+    ledger().begin(8, 100);
+    ledger().noteBid(400);
+    ledger().noteItem("Clock", 90);
+    ledger().noteSale("Clock", SaleChannel::Online, 120);
+    run_.restart();  // killed: end() never ran
+    ASSERT_EQ(ledger().count(), 1);
+    const MissionRecord& left = ledger().missions()[0];
+    EXPECT_EQ(left.outcome, "left");
+    EXPECT_EQ(left.bid, 400);
+    EXPECT_EQ(left.income, 120);
+    EXPECT_EQ(left.profit, 120 - 400 - 100);
+    EXPECT_FALSE(ledger().isOpen());
+    EXPECT_FALSE(engine::Prefs::hasKey("LedgerOpen"));
+
+    // Revived from a failure, then killed: the failure's record becomes the mission's end.
+    ledger().begin(9, 100);
+    ledger().end(MissionOutcome::Failed);
+    ASSERT_TRUE(ledger().resumeFailed());
+    run_.restart();
+    ASSERT_EQ(ledger().count(), 2);
+    EXPECT_EQ(ledger().missions()[1].outcome, "left");
+
+    // Killed after the end was written but before the mission under way was let go:
+    // the end stands and nothing is recorded twice.
+    ledger().begin(10, 100);
+    const std::string underWay = engine::Prefs::getString("LedgerOpen");
+    const int32_t at = engine::Prefs::getInt("LedgerOpenIndex");
+    ledger().end(MissionOutcome::Completed);
+    engine::Prefs::setString("LedgerOpen", underWay);
+    engine::Prefs::setInt("LedgerOpenIndex", at);
+    run_.restart();
+    ASSERT_EQ(ledger().count(), 3);
+    EXPECT_EQ(ledger().missions()[2].outcome, "completed");
+    EXPECT_TRUE(warnings().empty());
+}
+
+}  // namespace
