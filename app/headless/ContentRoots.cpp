@@ -6,16 +6,21 @@ namespace frontend {
 
 namespace fs = std::filesystem;
 
+std::optional<fs::path> ContentRoots::find(const fs::path& exe) {
+    if (exe.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path prefix = exe.parent_path().parent_path();
+    for (const fs::path& beside : {prefix / "share" / "gaveltown", prefix / "content"}) {
+        if (fs::is_directory(beside, ec)) return beside;
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> ContentRoots::builtIn() {
     std::error_code ec;
+    // Without /proc the executable's place is unknown; --content can still name the content.
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "content";
-        if (fs::is_directory(installed, ec)) return installed;
-    }
-    const fs::path source = GT_SOURCE_CONTENT_DIR;
-    if (fs::is_directory(source, ec)) return source;
-    return std::nullopt;
+    return find(ec ? fs::path() : exe);
 }
 
 std::vector<fs::path> ContentRoots::resolve(const std::vector<fs::path>& extra) {

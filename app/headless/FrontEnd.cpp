@@ -74,6 +74,12 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         if (!script) return 2;
     }
     const std::vector<fs::path> roots = ContentRoots::resolve(o.content);
+    if (roots.empty()) {
+        err << "gaveltown: the game's content is not installed: it belongs in share/gaveltown beside the bin/ "
+               "folder of the executable (--content names a folder of it)"
+            << std::endl;
+        return 2;
+    }
     OnlineWorld online;
     try {
         online = OnlineWorld::load(OnlineWorld::Sources{o.adsConfig, o.remoteConfig, o.offline, roots});
@@ -141,6 +147,7 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         DeviceLog log(dataDir / "logs" / "device.log", err);
         engine::log::info("gaveltown starts: data folder {}, seed {}, clock {}, frame time {} s", dataDir.string(),
                           o.seed, engine::Clock::formatIso8601(clock.nowUtc()), o.frameTime);
+        for (const fs::path& root : roots) engine::log::info("content folder {}", root.string());
         engine::registerEngineTypes();
         game::registerGameTypes();
 

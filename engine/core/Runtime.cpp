@@ -16,10 +16,6 @@ namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
-
-// Physics never runs more steps in one frame than the longest frame counts for, so a
-// stall does not snowball into ever longer frames.
-constexpr int kMaxStepsPerFrame = 17;
 }  // namespace
 
 Runtime::Runtime(Clock& clock, uint32_t seed) : clock_(clock), random_(seed), routines_(time_) {
@@ -108,8 +104,9 @@ void Runtime::tick(float realSeconds) {
     runStarts();
 
     physicsAccumulator_ += time_.deltaTime;
+    const int maxSteps = time_.maxStepsPerFrame();
     int steps = 0;
-    while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxStepsPerFrame) {
+    while (physicsAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < maxSteps) {
         physicsAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.fixedTime += time_.fixedDeltaTime;
@@ -120,7 +117,7 @@ void Runtime::tick(float realSeconds) {
         for (auto& h : std::vector(hooks_[Hook::PhysicsStep])) h(time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
-    if (steps == kMaxStepsPerFrame) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
+    if (steps == maxSteps) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
 
     for (auto& h : std::vector(hooks_[Hook::BeforeUpdate])) h(time_.deltaTime);
     runStarts();

@@ -42,10 +42,15 @@ void SceneManager::switchTo(const std::string& name, const PreparedScene& prepar
     for (const auto& listener : loadListeners_) listener(name);
     prepared.build(*active_);
     log::info("scene '{}' loaded", name);
+    for (const auto& listener : builtListeners_) listener(*active_);
 }
 
 void SceneManager::addLoadListener(std::function<void(const std::string&)> listener) {
     loadListeners_.push_back(std::move(listener));
+}
+
+void SceneManager::addBuiltListener(std::function<void(const Scene&)> listener) {
+    builtListeners_.push_back(std::move(listener));
 }
 
 void SceneManager::loadNow(const std::string& name) {

@@ -72,6 +72,8 @@ public:
     // background), once the old scene is gone and before the new one is built, so that
     // what the listener sets is in force when the new objects wake.
     void addLoadListener(std::function<void(const std::string&)> listener);
+    // Called with the scene each time a scene file has been built, before its first frame.
+    void addBuiltListener(std::function<void(const Scene&)> listener);
 
 private:
     void switchTo(const std::string& name, const PreparedScene& prepared);
@@ -83,6 +85,7 @@ private:
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
     std::vector<std::function<void(const std::string&)>> loadListeners_;
+    std::vector<std::function<void(const Scene&)>> builtListeners_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -18,6 +20,12 @@ struct TimeState {
     float maximumDeltaTime = 1.0f / 3.0f;  // a stalled frame counts as no more than this
     uint64_t frameCount = 0;
     bool inFixedStep = false;
+
+    // Physics never runs more steps in one frame than the longest frame counts for, so a
+    // stall does not snowball into ever longer frames.
+    int maxStepsPerFrame() const {
+        return fixedDeltaTime > 0.0f ? std::max(1, static_cast<int>(std::ceil(maximumDeltaTime / fixedDeltaTime))) : 1;
+    }
 };
 
 // Read access to the running game's timing, for code written against the engine's

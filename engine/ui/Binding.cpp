@@ -70,47 +70,49 @@ bool setActive(const Binding& b, GameObject& target, const Value& eventArg, OpIn
 
 }  // namespace
 
-bool Binding::call(const Value& eventArg, OpInfo::Arg eventKind, const GameObject* owner) const {
-    GameObject* t = target.get();
-    if (!t) {
-        skip(*this, nullptr, owner, "the target object is missing or destroyed");
-        return false;
-    }
+const char* Binding::resolve(GameObject*& t, Component*& c, const OpInfo*& op) const {
+    t = target.get();
+    c = nullptr;
+    op = nullptr;
+    if (!t) return "the target object is missing or destroyed";
     const size_t dot = method.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == method.size()) {
-        skip(*this, t, owner, "the method is not written as Type.Operation");
-        return false;
+        return "the method is not written as Type.Operation";
     }
-    const std::string typeName = method.substr(0, dot);
-    const std::string opName = method.substr(dot + 1);
+    const std::string_view typeName = std::string_view(method).substr(0, dot);
+    const std::string_view opName = std::string_view(method).substr(dot + 1);
+    if (typeName == "GameObject") return opName == "SetActive" ? nullptr : "GameObject offers only SetActive";
 
-    if (typeName == "GameObject") {
-        if (opName == "SetActive") return setActive(*this, *t, eventArg, eventKind, owner);
-        skip(*this, t, owner, "GameObject offers only SetActive");
-        return false;
-    }
-
-    const ComponentType* type = Registry::instance().find(typeName);
-    if (!type || !type->isComponent()) {
-        skip(*this, t, owner, "no component type of that name is registered");
-        return false;
-    }
-    Component* c = nullptr;
+    const ComponentType* type = Registry::instance().find(std::string(typeName));
+    if (!type || !type->isComponent()) return "no component type of that name is registered";
     for (const auto& comp : t->components()) {
         if (!comp->isDestroyed() && type->isInstance(comp.get())) {
             c = comp.get();
             break;
         }
     }
-    if (!c) {
-        skip(*this, t, owner, "the target has no component of that type");
+    if (!c) return "the target has no component of that type";
+    op = type->op(std::string(opName));
+    if (!op) return "the type has no operation of that name";
+    return nullptr;
+}
+
+const char* Binding::problem() const {
+    GameObject* t = nullptr;
+    Component* c = nullptr;
+    const OpInfo* op = nullptr;
+    return resolve(t, c, op);
+}
+
+bool Binding::call(const Value& eventArg, OpInfo::Arg eventKind, const GameObject* owner) const {
+    GameObject* t = nullptr;
+    Component* c = nullptr;
+    const OpInfo* op = nullptr;
+    if (const char* why = resolve(t, c, op)) {
+        skip(*this, t, owner, why);
         return false;
     }
-    const OpInfo* op = type->op(opName);
-    if (!op) {
-        skip(*this, t, owner, "the type has no operation of that name");
-        return false;
-    }
+    if (!c) return setActive(*this, *t, eventArg, eventKind, owner);
 
     Value a;
     if (op->arg != OpInfo::Arg::None) {

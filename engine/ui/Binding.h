@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
 
 // A call that a scene wires to a UI event: operation `method` ("Type.Operation") of
@@ -27,8 +28,17 @@ struct Binding {
     // `owner`, where the event lives) and skipped; nothing is thrown to the caller.
     // Returns true when the operation ran.
     bool call(const Value& eventArg, OpInfo::Arg eventKind, const GameObject* owner) const;
+    // Why the call could not be made now (the target, the type, the component or the
+    // operation missing), or null when it resolves. Scenes check their bindings with it
+    // as they load, so a wiring fault is named before the player clicks.
+    const char* problem() const;
 
     static void reflect(RecordBuilder<Binding>& r);
+
+private:
+    // Finds what the call reaches: the component and operation, or neither for
+    // GameObject.SetActive. Returns why it cannot, or null.
+    const char* resolve(GameObject*& t, Component*& c, const OpInfo*& op) const;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "game/flow/StoreKeys.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicles/VehicleController.h"
 #include "engine/world/minimap/MinimapRoute.h"
@@ -54,7 +55,7 @@ bool isUnder(const engine::GameObject* object, const engine::GameObject* root) {
 
 }  // namespace
 
-bool AutoPlayer::isVehicleMission() const { return current_.layout >= 10; }
+bool AutoPlayer::isVehicleMission() const { return keys::isVehicleLayout(current_.layout); }
 
 AutoPlayer::Stage AutoPlayer::waitForScene() {
     OV_GameController* c = gc();

@@ -118,7 +118,7 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
 }
 
 void BiddingsManager::ShowPath() {
-    if (keys::read(keys::randomMission) < 10) return;
+    if (!keys::vehicleMissionStarted()) return;
     OV_GameController* gc = hud();
     if (!gc) return;
     SceneToggle::set(gc->LastActivePlayerTruck, false);

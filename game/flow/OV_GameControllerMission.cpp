@@ -76,7 +76,7 @@ void OV_GameController::BiddingByUserTps() {
 
 void OV_GameController::PickUpItem() {
     SceneToggle::set(InstructionPanel, false);
-    if (keys::read(keys::randomMission) > 9) {
+    if (keys::vehicleMissionStarted()) {
         if (InstructionText) InstructionText->setText("Enter The Vehicle, Follow The Route, And Park At The Destination!");
         Narration::sayFemale(Narration::kGuide, "enter the vehicle, follow the route, and park at the destination!");
     } else {

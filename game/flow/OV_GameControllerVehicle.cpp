@@ -226,7 +226,7 @@ void OV_GameController::ExitAfterAd() {
     gcshow::set(TruckResetBtn, false);
 
     // A vehicle mission keeps guiding the vehicle that is to be parked.
-    if (keys::read(keys::randomMission) <= 9) gcviews::setRouteStart(*this, TPSCharacter.get());
+    if (!keys::vehicleMissionStarted()) gcviews::setRouteStart(*this, TPSCharacter.get());
 
     if (gclinks::isMission() && !EnterForBiddingBool) {
         if (engine::GameObject* layout = gclinks::missionLayout(); layout && layout->childCount() >= 2) {

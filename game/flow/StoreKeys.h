@@ -45,6 +45,9 @@ inline constexpr IntKey xp{"XP", 0};                       // completed levels, 
 // Missions and the gameplay screen
 inline constexpr std::string_view count = "Count";         // int; missions started; absent reads as the controller's start value
 inline constexpr IntKey randomMission{"RandomMission", 0};  // layout 0-14 last started: 0-9 items, 10-14 vehicles
+// The layouts from this one on auction a vehicle to be parked; those before it, items to be sold.
+inline constexpr int32_t firstVehicleLayout = 10;
+constexpr bool isVehicleLayout(int32_t layout) { return layout >= firstVehicleLayout; }
 inline constexpr IntKey ftAuction{"FTAuction", 0};         // 1 once the auction-house panel has opened
 inline constexpr IntKey cutSceneStart{"CutSceneStart", 0};  // 1 once the intro cut scene has started
 inline constexpr IntKey rateUs{"RateUs", 0};               // 1 once the rate-us panel has been shown
@@ -106,6 +109,7 @@ inline int32_t read(IntKey k) { return engine::Prefs::getInt(k.key, k.absent); }
 inline float read(FloatKey k) { return engine::Prefs::getFloat(k.key, k.absent); }
 inline std::string read(TextKey k) { return engine::Prefs::getString(k.key, k.absent); }
 inline void write(IntKey k, int32_t v) { engine::Prefs::setInt(k.key, v); }
+inline bool vehicleMissionStarted() { return isVehicleLayout(read(randomMission)); }
 inline void write(FloatKey k, float v) { engine::Prefs::setFloat(k.key, v); }
 inline void write(TextKey k, std::string_view v) { engine::Prefs::setString(k.key, v); }
 }  // namespace game::keys

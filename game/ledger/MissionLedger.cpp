@@ -14,9 +14,6 @@ namespace game {
 
 namespace {
 
-// Layouts from 10 on put a vehicle up for auction instead of a garage of items.
-constexpr int32_t kFirstVehicleLayout = 10;
-
 std::string nowText() {
     engine::Runtime* rt = engine::Runtime::currentOrNull();
     return rt ? engine::Clock::formatIso8601(rt->clock().nowUtc()) : std::string();
@@ -87,7 +84,7 @@ void MissionLedger::begin(int32_t layout, int32_t fee) {
     if (current_) end(MissionOutcome::Left);
     MissionRecord r;
     r.layout = layout;
-    r.kind = layout >= kFirstVehicleLayout ? "vehicle" : "items";
+    r.kind = keys::isVehicleLayout(layout) ? "vehicle" : "items";
     r.fee = std::max(0, fee);
     current_ = std::move(r);
     startedAt_ = engine::Time::time();

@@ -42,24 +42,6 @@ void showHealth(OV_GameController* gc, int32_t health) {
 
 TruckStatsVehicle* TruckStatsVehicle::Instance() { return InstanceSlot<TruckStatsVehicle>::get(); }
 
-bool TruckStatsVehicle::callController(OV_GameController* controller, const char* operation) {
-    if (!controller) return false;
-    const engine::ComponentType* type = engine::Registry::instance().typeOf(*controller);
-    const engine::OpInfo* op = type ? type->op(operation) : nullptr;
-    if (!op || op->arg != engine::OpInfo::Arg::None) return false;
-    op->call(controller, engine::Value{});
-    return true;
-}
-
-bool TruckStatsVehicle::callController(OV_GameController* controller, const char* operation, int32_t argument) {
-    if (!controller) return false;
-    const engine::ComponentType* type = engine::Registry::instance().typeOf(*controller);
-    const engine::OpInfo* op = type ? type->op(operation) : nullptr;
-    if (!op || op->arg != engine::OpInfo::Arg::Int) return false;
-    op->call(controller, engine::Value{argument});
-    return true;
-}
-
 void TruckStatsVehicle::start() {
     InstanceSlot<TruckStatsVehicle>::current().instance.reset(this);
     if (Car_Id == TruckStatsVehicleRules::kTankId && !TankChain.empty()) {
@@ -122,7 +104,7 @@ void TruckStatsVehicle::showFuel(const engine::VehicleFuelTank& tank, OV_GameCon
     FuelUpdateText();
     TruckFuel = static_cast<int32_t>(tank.amount());
     if (gc && TruckStatsVehicleRules::opensFuelOffer(gc->inCar, tank.amount(), OnetimeFill)) {
-        callController(gc, "TrcukFuelPanelOn");
+        gc->TrcukFuelPanelOn();
         OnetimeFill = true;
     }
 }

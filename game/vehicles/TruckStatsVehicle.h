@@ -111,10 +111,6 @@ private:
     // Whether this vehicle is the one the player drives or stands at: contacts of a
     // parked vehicle never count against it.
     bool isActiveVehicle() const;
-    // Calls an operation of the gameplay controller by its registered name, so a step
-    // whose operation is not there (yet) is skipped rather than failing.
-    static bool callController(OV_GameController* controller, const char* operation);
-    static bool callController(OV_GameController* controller, const char* operation, int32_t argument);
     // Counts overlaps per zone collider, so a vehicle whose body and boarding zone both
     // touch a zone reacts once on arriving and once on leaving.
     bool addOverlap(engine::Collider& zone);

@@ -63,7 +63,7 @@ void TruckStatsVehicle::GotHit() {
     if (gc) {
         if (engine::Image* img = gc->HealthImage.get()) img->setFillAmount(static_cast<float>(TruckHealth) / 100.0f);
         if (engine::Text* txt = gc->HealthText.get()) txt->setText(std::to_string(TruckHealth) + "%");
-        if (TruckStatsVehicleRules::offersRepair(TruckHealth)) callController(gc, "TrcukRepairPanelOn");
+        if (TruckStatsVehicleRules::offersRepair(TruckHealth)) gc->TrcukRepairPanelOn();
     }
     timer = 0.0f;
     canRecieveDamage = false;

@@ -87,21 +87,21 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
         Narration::sayMale(Narration::kGuide, "go inside the store and sell items to the shop keeper!");
         if (gc) {
             if (gc->InstructionPanel) gc->InstructionPanel->setActive(true);
-            callController(gc, "InstructionImagShow", 3);
+            gc->InstructionImagShow(3);
         }
         invoke("objectiveParentFalse", 4.0f);
-        callController(gc, "ExitAfterAd");
+        if (gc) gc->ExitAfterAd();
         zone.setActive(false);
     }
     if (zone.compareTag("Human")) stopPedestrian(zone);
     if (zone.compareTag("VehicleParking")) {
-        callController(gc, "ExitAfterAd");
+        if (gc) gc->ExitAfterAd();
         // Paid before the level completes, so the mission's record counts the delivery.
         OV_SaveData& save = OV_SaveData::Instance();
         save.addCoins(TruckStatsVehicleRules::kParkingCoins);
         MissionLedger::Instance().noteSale(ledgerName(gc), SaleChannel::Delivered,
                                            TruckStatsVehicleRules::kParkingCoins);
-        callController(gc, "levelCompleted");
+        if (gc) gc->levelCompleted();
     }
 }
 

@@ -1,7 +1,7 @@
 # One whole autoplay run on a fresh data folder: the game plays MISSIONS missions of the
 # real gameplay scene by itself and exits 0 only when every one completed, each with its
-# route shown. The run must also have played both kinds of mission (layouts 0 to 9 hold
-# items, 10 to 14 a vehicle) and gone on both ways it can after a completion (in the same
+# route shown. The run must also have played both kinds of mission (the summary line names
+# each layout's kind) and gone on both ways it can after a completion (in the same
 # scene from the second mission on, after the next level from the third): which layouts a
 # seed draws moves with the game's use of the random generator, so a seed that stops
 # covering them is told here instead of passing unseen. The ledger the run leaves behind,
@@ -13,12 +13,11 @@ message("${out}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "autoplay with seed ${SEED} exited ${status}; the bot's stages are in ${DATA}/logs/device.log")
 endif()
-string(REGEX MATCHALL "mission [0-9]+: layout [0-9]+" played "${out}")
+string(REGEX MATCHALL "mission [0-9]+: layout [0-9]+ \\((items|vehicle)\\)" played "${out}")
 set(items FALSE)
 set(vehicles FALSE)
 foreach(line IN LISTS played)
-  string(REGEX REPLACE ".*layout " "" layout "${line}")
-  if(layout LESS 10)
+  if(line MATCHES "\\(items\\)")
     set(items TRUE)
   else()
     set(vehicles TRUE)

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Binding.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/SceneBindings.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiEvent.h"
@@ -99,6 +103,29 @@ TEST_F(BindingTest, UnresolvedBindingWarnsOnceNamingItAndTheRestStillRun) {
         ASSERT_EQ(found.size() - problemsBefore, 1u);
         EXPECT_NE(found.back().find(c.mustMention), std::string::npos) << found.back();
         EXPECT_NE(found.back().find("/Button"), std::string::npos) << found.back();
+    }
+}
+
+TEST_F(BindingTest, ABuiltSceneNamesEveryBindingThatWouldNotRunAndRunsNone) {
+    Button* button = owner->addComponent<Button>();
+    button->onClick.persistent = {Binding{target, "UiTestProbe.Ping", {}}, Binding{target, "UiTestProbe.NoSuchOp", {}},
+                                  Binding{other, "GameObject.SetActive", true}, Binding{nullptr, "UiTestProbe.Ping", {}}};
+    GameObject* child = GameObject::create("Inner");
+    child->setParent(other);
+    child->addComponent<Button>()->onClick.persistent = {Binding{target, "Text.SetText", std::string("x")}};
+    calls().clear();
+    const size_t problemsBefore = problems().size();
+
+    EXPECT_EQ(warnUnresolvedBindings(*rt_.scenes().activeScene()), 3);
+
+    EXPECT_TRUE(calls().empty());
+    const auto found = problems();
+    ASSERT_EQ(found.size() - problemsBefore, 3u);
+    for (const char* named : {"'UiTestProbe.NoSuchOp' of Button.onClick on '/Button'", "missing or destroyed",
+                              "'Text.SetText' of Button.onClick on '/Other/Inner'"}) {
+        EXPECT_TRUE(std::any_of(found.begin() + static_cast<long>(problemsBefore), found.end(),
+                                [&](const std::string& line) { return line.find(named) != std::string::npos; }))
+            << named;
     }
 }
 
