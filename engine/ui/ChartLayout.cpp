@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
+float chartValue(float v) { return std::isfinite(v) ? v : 0.0f; }
 
 }  // namespace
 
@@ -23,12 +23,12 @@ ChartLayout ChartLayout::of(const std::vector<float>& bars, const std::vector<fl
     const size_t slots = std::max(bars.size(), line.size());
     float low = 0.0f, high = 0.0f;
     for (const float v : bars) {
-        low = std::min(low, finiteOrZero(v));
-        high = std::max(high, finiteOrZero(v));
+        low = std::min(low, chartValue(v));
+        high = std::max(high, chartValue(v));
     }
     for (const float v : line) {
-        low = std::min(low, finiteOrZero(v));
-        high = std::max(high, finiteOrZero(v));
+        low = std::min(low, chartValue(v));
+        high = std::max(high, chartValue(v));
     }
     // All zero (or nothing at all): a unit scale with zero at the bottom.
     if (high <= low) high = low + 1.0f;
@@ -39,7 +39,7 @@ ChartLayout ChartLayout::of(const std::vector<float>& bars, const std::vector<fl
                                  std::min(box.size.x, box.size.y) * 0.5f);
     const glm::vec2 origin = box.min + glm::vec2(pad);
     const glm::vec2 size = glm::max(box.size - glm::vec2(2.0f * pad), glm::vec2(0.0f));
-    const auto yOf = [&](float v) { return origin.y + (finiteOrZero(v) - low) / (high - low) * size.y; };
+    const auto yOf = [&](float v) { return origin.y + (chartValue(v) - low) / (high - low) * size.y; };
     out.zeroY = yOf(0.0f);
     if (slots == 0) return out;
 
@@ -52,7 +52,7 @@ ChartLayout ChartLayout::of(const std::vector<float>& bars, const std::vector<fl
         const float bottom = std::min(top, out.zeroY);
         Bar bar;
         bar.rect = Rect{{centre - width * 0.5f, bottom}, {width, std::abs(top - out.zeroY)}};
-        bar.negative = finiteOrZero(bars[i]) < 0.0f;
+        bar.negative = chartValue(bars[i]) < 0.0f;
         out.bars.push_back(bar);
     }
     out.line.reserve(line.size());

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 
-std::string grouped(uint64_t n) {
+std::string groupedDigits(uint64_t n) {
     std::string digits = std::to_string(n);
     std::string out;
     const size_t lead = digits.size() % 3;
@@ -18,15 +18,15 @@ std::string grouped(uint64_t n) {
     return out;
 }
 
-uint64_t magnitude(int64_t v) { return v < 0 ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
+uint64_t magnitudeOf(int64_t v) { return v < 0 ? uint64_t(0) - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 }  // namespace
 
-std::string LedgerFormat::money(int64_t amount) { return (amount < 0 ? "-$" : "$") + grouped(magnitude(amount)); }
+std::string LedgerFormat::money(int64_t amount) { return (amount < 0 ? "-$" : "$") + groupedDigits(magnitudeOf(amount)); }
 
 std::string LedgerFormat::signedMoney(int64_t amount) {
     if (amount == 0) return "$0";
-    return (amount < 0 ? "-$" : "+$") + grouped(magnitude(amount));
+    return (amount < 0 ? "-$" : "+$") + groupedDigits(magnitudeOf(amount));
 }
 
 std::string LedgerFormat::duration(float seconds) {

@@ -11,10 +11,10 @@ namespace game {
 
 namespace {
 
-constexpr const char* kGain = "#5BD27A";
-constexpr const char* kLoss = "#FF6B5B";
+constexpr const char* kLedgerGain = "#5BD27A";
+constexpr const char* kLedgerLoss = "#FF6B5B";
 
-void addLine(std::string& column, const std::string& line) {
+void addColumnLine(std::string& column, const std::string& line) {
     if (!column.empty()) column += '\n';
     column += line;
 }
@@ -30,15 +30,15 @@ void LedgerPanel::Refresh() {
     std::string number, when, layout, bid, income, profit, time, ended;
     for (size_t i = all.size() - shown; i < all.size(); ++i) {
         const MissionRecord& m = all[i];
-        addLine(number, std::to_string(m.number));
-        addLine(when, LedgerFormat::shortWhen(m.when));
-        addLine(layout, LedgerFormat::layout(m));
-        addLine(bid, LedgerFormat::money(m.bid));
-        addLine(income, LedgerFormat::money(m.income));
+        addColumnLine(number, std::to_string(m.number));
+        addColumnLine(when, LedgerFormat::shortWhen(m.when));
+        addColumnLine(layout, LedgerFormat::layout(m));
+        addColumnLine(bid, LedgerFormat::money(m.bid));
+        addColumnLine(income, LedgerFormat::money(m.income));
         const std::string shown = LedgerFormat::signedMoney(m.profit);
-        addLine(profit, m.profit == 0 ? shown : "<color=" + std::string(m.profit < 0 ? kLoss : kGain) + ">" + shown + "</color>");
-        addLine(time, LedgerFormat::duration(m.gameSeconds));
-        addLine(ended, m.outcome);
+        addColumnLine(profit, m.profit == 0 ? shown : "<color=" + std::string(m.profit < 0 ? kLedgerLoss : kLedgerGain) + ">" + shown + "</color>");
+        addColumnLine(time, LedgerFormat::duration(m.gameSeconds));
+        addColumnLine(ended, m.outcome);
     }
     engine::setLabel(NumberColumn, number);
     engine::setLabel(WhenColumn, when);

@@ -14,7 +14,10 @@ namespace game {
 
 namespace {
 
-std::string nowText() {
+// Records missing one after another before the count is taken for damage.
+constexpr int32_t kMissingInARow = 16;
+
+std::string ledgerNow() {
     engine::Runtime* rt = engine::Runtime::currentOrNull();
     return rt ? engine::Clock::formatIso8601(rt->clock().nowUtc()) : std::string();
 }
@@ -56,13 +59,21 @@ void MissionLedger::load() {
     // The count is written after its record, so a record past it is one whose count a
     // kill cut off: it is read too, and so is every one after it.
     const int32_t written = std::max(0, keys::read(keys::ledgerMissions));
-    int32_t index = 0;
+    int32_t index = 0, next = 0, missing = 0;
     for (; index < written || engine::Prefs::hasKey(keys::ledgerMission.at(index)); ++index) {
         const std::string key = keys::ledgerMission.at(index);
         if (!engine::Prefs::hasKey(key)) {
+            // A count far beyond the records is itself damage, not that many lost records.
+            if (++missing > kMissingInARow) {
+                engine::log::warn("Ledger: {} says {} records, but the store holds none from {} on; read up to there",
+                                  keys::ledgerMissions.key, written, next);
+                break;
+            }
             engine::log::warn("Ledger: record {} is missing; skipped", key);
             continue;
         }
+        missing = 0;
+        next = index + 1;
         MissionRecordCodec::Decoded d = MissionRecordCodec::decode(engine::Prefs::getString(key));
         if (!d.record) {
             engine::log::warn("Ledger: record {} is damaged ({}); skipped, the other records are kept", key,
@@ -72,7 +83,7 @@ void MissionLedger::load() {
         d.record->number = index + 1;
         missions_.push_back(std::move(*d.record));
     }
-    nextIndex_ = index;
+    nextIndex_ = missing > kMissingInARow ? next : index;
 }
 
 void MissionLedger::store(const MissionRecord& record, int32_t index) {
@@ -101,7 +112,7 @@ MissionRecord MissionLedger::closed(MissionRecord r, MissionOutcome outcome) con
     r.profit = MissionRecord::profitOf(r.income, r.bid, r.fee);
     r.gameSeconds = static_cast<float>(std::max(0.0, engine::Time::time() - startedAt_));
     r.outcome = std::string(outcomeName(outcome));
-    r.when = nowText();
+    r.when = ledgerNow();
     return r;
 }
 

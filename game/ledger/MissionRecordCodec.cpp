@@ -9,10 +9,10 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kHeader = "gaveltown mission record 1";
-constexpr std::string_view kCheck = "check=";
+constexpr std::string_view kRecordHeader = "gaveltown mission record 1";
+constexpr std::string_view kRecordCheck = "check=";
 
-uint32_t fnv1a(std::string_view text) {
+uint32_t recordChecksum(std::string_view text) {
     uint32_t h = 2166136261u;
     for (const char c : text) {
         h ^= static_cast<unsigned char>(c);
@@ -21,19 +21,19 @@ uint32_t fnv1a(std::string_view text) {
     return h;
 }
 
-std::string hex8(uint32_t v) {
+std::string checksumText(uint32_t v) {
     char text[9];
     std::snprintf(text, sizeof text, "%08x", v);
     return text;
 }
 
-bool needsEscape(char c) { return c == '%' || c == '|' || c == '\n' || c == '\r'; }
+bool needsRecordEscape(char c) { return c == '%' || c == '|' || c == '\n' || c == '\r'; }
 
-std::string escaped(std::string_view v) {
+std::string recordEscaped(std::string_view v) {
     std::string out;
     out.reserve(v.size());
     for (const char c : v) {
-        if (!needsEscape(c)) {
+        if (!needsRecordEscape(c)) {
             out += c;
             continue;
         }
@@ -44,7 +44,7 @@ std::string escaped(std::string_view v) {
     return out;
 }
 
-std::optional<std::string> unescaped(std::string_view v) {
+std::optional<std::string> recordUnescaped(std::string_view v) {
     std::string out;
     out.reserve(v.size());
     for (size_t i = 0; i < v.size(); ++i) {
@@ -62,14 +62,14 @@ std::optional<std::string> unescaped(std::string_view v) {
     return out;
 }
 
-std::optional<int32_t> wholeNumber(std::string_view v) {
+std::optional<int32_t> recordWholeNumber(std::string_view v) {
     int32_t n = 0;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size()) return std::nullopt;
     return n;
 }
 
-std::optional<float> seconds(std::string_view v) {
+std::optional<float> recordSeconds(std::string_view v) {
     float s = 0.0f;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), s);
     if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || !std::isfinite(s) || s < 0.0f) {
@@ -78,7 +78,7 @@ std::optional<float> seconds(std::string_view v) {
     return s;
 }
 
-std::vector<std::string_view> split(std::string_view text, char at) {
+std::vector<std::string_view> recordSplit(std::string_view text, char at) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (true) {
@@ -89,52 +89,52 @@ std::vector<std::string_view> split(std::string_view text, char at) {
     }
 }
 
-void addLine(std::string& out, std::string_view name, std::string_view value) {
+void addRecordLine(std::string& out, std::string_view name, std::string_view value) {
     out += name;
     out += '=';
     out += value;
     out += '\n';
 }
 
-MissionRecordCodec::Decoded refused(std::string why) { return {std::nullopt, std::move(why)}; }
+MissionRecordCodec::Decoded refusedRecord(std::string why) { return {std::nullopt, std::move(why)}; }
 
 }  // namespace
 
 std::string MissionRecordCodec::encode(const MissionRecord& r) {
-    std::string out(kHeader);
+    std::string out(kRecordHeader);
     out += '\n';
-    addLine(out, "when", escaped(r.when));
-    addLine(out, "layout", std::to_string(r.layout));
-    addLine(out, "kind", escaped(r.kind));
-    addLine(out, "bid", std::to_string(r.bid));
-    addLine(out, "fee", std::to_string(r.fee));
-    addLine(out, "income", std::to_string(r.income));
-    addLine(out, "profit", std::to_string(r.profit));
+    addRecordLine(out, "when", recordEscaped(r.when));
+    addRecordLine(out, "layout", std::to_string(r.layout));
+    addRecordLine(out, "kind", recordEscaped(r.kind));
+    addRecordLine(out, "bid", std::to_string(r.bid));
+    addRecordLine(out, "fee", std::to_string(r.fee));
+    addRecordLine(out, "income", std::to_string(r.income));
+    addRecordLine(out, "profit", std::to_string(r.profit));
     char secs[32];
     std::snprintf(secs, sizeof secs, "%.2f", std::isfinite(r.gameSeconds) && r.gameSeconds > 0.0f ? r.gameSeconds : 0.0f);
-    addLine(out, "seconds", secs);
-    addLine(out, "outcome", escaped(r.outcome));
+    addRecordLine(out, "seconds", secs);
+    addRecordLine(out, "outcome", recordEscaped(r.outcome));
     for (const LedgerItem& item : r.items) {
-        addLine(out, "item",
-                escaped(item.name) + "|" + std::to_string(item.price) + "|" + escaped(item.soldAt) + "|" +
+        addRecordLine(out, "item",
+                recordEscaped(item.name) + "|" + std::to_string(item.price) + "|" + recordEscaped(item.soldAt) + "|" +
                     std::to_string(item.soldFor));
     }
-    const std::string check = hex8(fnv1a(out));
-    out += kCheck;
+    const std::string check = checksumText(recordChecksum(out));
+    out += kRecordCheck;
     out += check;
     return out;
 }
 
 MissionRecordCodec::Decoded MissionRecordCodec::decode(std::string_view text) {
-    const size_t checkAt = text.rfind(kCheck);
+    const size_t checkAt = text.rfind(kRecordCheck);
     if (checkAt == std::string_view::npos || (checkAt > 0 && text[checkAt - 1] != '\n')) {
-        return refused("it has no checksum line (cut short?)");
+        return refusedRecord("it has no checksum line (cut short?)");
     }
     const std::string_view body = text.substr(0, checkAt);
-    if (text.substr(checkAt + kCheck.size()) != hex8(fnv1a(body))) return refused("its checksum does not match");
-    std::vector<std::string_view> lines = split(body, '\n');
+    if (text.substr(checkAt + kRecordCheck.size()) != checksumText(recordChecksum(body))) return refusedRecord("its checksum does not match");
+    std::vector<std::string_view> lines = recordSplit(body, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    if (lines.empty() || lines.front() != kHeader) return refused("it is not a mission record of this format");
+    if (lines.empty() || lines.front() != kRecordHeader) return refusedRecord("it is not a mission record of this format");
 
     MissionRecord r;
     bool seen[9] = {};
@@ -143,36 +143,36 @@ MissionRecordCodec::Decoded MissionRecordCodec::decode(std::string_view text) {
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return refused("line " + std::to_string(i + 1) + " is not name=value");
+        if (eq == std::string_view::npos) return refusedRecord("line " + std::to_string(i + 1) + " is not name=value");
         const std::string_view name = line.substr(0, eq), value = line.substr(eq + 1);
-        const auto bad = [&] { return refused("its " + std::string(name) + " \"" + std::string(value) + "\" is unusable"); };
+        const auto bad = [&] { return refusedRecord("its " + std::string(name) + " \"" + std::string(value) + "\" is unusable"); };
         if (name == "item") {
-            const auto parts = split(value, '|');
+            const auto parts = recordSplit(value, '|');
             if (parts.size() != 4) return bad();
-            auto itemName = unescaped(parts[0]);
-            auto soldAt = unescaped(parts[2]);
-            const auto price = wholeNumber(parts[1]);
-            const auto soldFor = wholeNumber(parts[3]);
+            auto itemName = recordUnescaped(parts[0]);
+            auto soldAt = recordUnescaped(parts[2]);
+            const auto price = recordWholeNumber(parts[1]);
+            const auto soldFor = recordWholeNumber(parts[3]);
             if (!itemName || !soldAt || !price || !soldFor) return bad();
             r.items.push_back(LedgerItem{std::move(*itemName), *price, std::move(*soldAt), *soldFor});
             continue;
         }
         size_t field = 0;
         while (field < std::size(kFields) && kFields[field] != name) ++field;
-        if (field == std::size(kFields)) return refused("it has an unknown field \"" + std::string(name) + "\"");
-        if (seen[field]) return refused("its " + std::string(name) + " is given twice");
+        if (field == std::size(kFields)) return refusedRecord("it has an unknown field \"" + std::string(name) + "\"");
+        if (seen[field]) return refusedRecord("its " + std::string(name) + " is given twice");
         seen[field] = true;
         bool ok = true;
         if (name == "when" || name == "kind" || name == "outcome") {
-            auto v = unescaped(value);
+            auto v = recordUnescaped(value);
             ok = v.has_value();
             if (ok) (name == "when" ? r.when : name == "kind" ? r.kind : r.outcome) = std::move(*v);
         } else if (name == "seconds") {
-            const auto s = seconds(value);
+            const auto s = recordSeconds(value);
             ok = s.has_value();
             if (ok) r.gameSeconds = *s;
         } else {
-            const auto n = wholeNumber(value);
+            const auto n = recordWholeNumber(value);
             ok = n.has_value();
             if (ok) {
                 int32_t& target = name == "layout" ? r.layout : name == "bid" ? r.bid : name == "fee" ? r.fee
@@ -184,10 +184,10 @@ MissionRecordCodec::Decoded MissionRecordCodec::decode(std::string_view text) {
         if (!ok) return bad();
     }
     for (size_t f = 0; f < std::size(kFields); ++f) {
-        if (!seen[f]) return refused("its " + std::string(kFields[f]) + " is missing");
+        if (!seen[f]) return refusedRecord("its " + std::string(kFields[f]) + " is missing");
     }
     if (r.profit != MissionRecord::profitOf(r.income, r.bid, r.fee)) {
-        return refused("its profit does not follow from its income, bid and fee");
+        return refusedRecord("its profit does not follow from its income, bid and fee");
     }
     return {std::move(r), {}};
 }

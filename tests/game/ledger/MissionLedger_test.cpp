@@ -224,3 +224,17 @@ TEST_F(MissionLedgerTest, AMissionTheAppWasKilledInIsRecordedAsLeftAtTheNextStar
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionLedgerTest, ACountFarBeyondTheRecordsIsReadUpToTheLastRecord) {
+    playItemMission(1, 200, 150);
+    engine::Prefs::setInt("LedgerMissions", std::numeric_limits<int32_t>::max());
+    run_.restart();
+    ASSERT_EQ(ledger().count(), 1);
+    playItemMission(2, 200, 150);
+    EXPECT_EQ(ledger().last()->number, 2) << "the next record follows the last one there";
+    EXPECT_FALSE(warnings().empty());
+}
+
+}  // namespace
