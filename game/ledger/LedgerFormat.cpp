@@ -10,9 +10,8 @@ namespace {
 std::string groupedDigits(uint64_t n) {
     std::string digits = std::to_string(n);
     std::string out;
-    const size_t lead = digits.size() % 3;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (i - lead) % 3 == 0) out += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
         out += digits[i];
     }
     return out;

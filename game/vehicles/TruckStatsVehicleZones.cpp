@@ -106,7 +106,8 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
 }
 
 std::string TruckStatsVehicle::ledgerName(const OV_GameController* gc) const {
-    // A won vehicle is one of the kinds the player can own, which carry the kind's name.
+    // A won vehicle is one of the kinds the player can own, which carry the kind's name
+    // while the player owns one; otherwise it goes by its own object's name.
     if (gc) {
         for (const auto& owned : gc->players) {
             const auto* stats = owned ? owned->getComponent<TruckStatsVehicle>() : nullptr;
