@@ -2,7 +2,7 @@
 #include "game/flow/OV_GameController.h"
 
 #include "game/flow/GameControllerRules.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/ledger/MissionLedger.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void OV_GameController::GameTimer() {
     }
     if (running && LevelTime == 0.0f) {
         MissionLedger::Instance().end(MissionOutcome::Failed);
-        gcshow::set(Game_Elements.levelFailedText, true);
+        engine::setShown(Game_Elements.levelFailedText, true);
         LevelFailedEvent.invoke(gameObject());
         startRoutine(failureSequence());
     }
