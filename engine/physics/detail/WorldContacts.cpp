@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,15 +20,6 @@ bool hears(const Component* c) {
     return c && !c->isDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 
-template <class F>
-void guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log::error("{} of {} on '{}' threw: {}", what, c.typeName(), c.gameObject() ? c.gameObject()->path() : "?",
-                   e.what());
-    }
-}
 
 struct Touch {
     Ref<Collider> a, b;  // a has the lower id
@@ -172,13 +164,13 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
     entering_ = key;
     if (trigger) {
         for (auto& r : recipients(*a)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*b); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*b); });
         }
     } else {
         Collision col = describe(*b, contactsForA);
         col.relativeVelocity = relativeForA;
         for (auto& r : recipients(*a)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
         }
     }
     // The first side's callbacks may have ended the pair (hiding the other side, say);
@@ -188,7 +180,7 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
     it->second.heardB = true;
     if (trigger) {
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*a); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*a); });
         }
     } else {
         std::vector<ContactPoint> flipped = contactsForA;
@@ -199,7 +191,7 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
         Collision col = describe(*a, std::move(flipped));
         col.relativeVelocity = -relativeForA;
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
         }
     }
 }
@@ -211,26 +203,26 @@ void WorldImpl::sendExit(const PairState& pair) {
     if (pair.heardA) {
         if (pair.trigger) {
             for (auto& r : recipients(*a)) {
-                if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerExit", [&] { c->onTriggerExit(*b); });
+                if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*b); });
             }
         } else {
             Collision col = describe(*b, {});
             col.relativeVelocity = velocityNow(*b) - velocityNow(*a);
             for (auto& r : recipients(*a)) {
-                if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
+                if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
             }
         }
     }
     if (!pair.heardB || !(a = pair.a.get()) || !(b = pair.b.get())) return;
     if (pair.trigger) {
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerExit", [&] { c->onTriggerExit(*a); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*a); });
         }
     } else {
         Collision col = describe(*a, {});
         col.relativeVelocity = velocityNow(*a) - velocityNow(*b);
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
         }
     }
 }
