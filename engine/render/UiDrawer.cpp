@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <GL/glew.h>
 #include <glm/common.hpp>
@@ -16,6 +17,8 @@
 #include "engine/render/TextLayout.h"
 #include "engine/render/VectorIcons.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Chart.h"
+#include "engine/ui/ChartLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -256,6 +259,33 @@ struct Painter {
                      button.keyHint.c_str());
     }
 
+    // Bars from the zero line, the zero line across, then the line with a dot on each of
+    // its points (a single point shows as its dot).
+    void chart(const UiElement& e, const Chart& c) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        const ChartLayout layout = ChartLayout::of(c, e.rect);
+        const auto pixel = [&sc](glm::vec2 p) { return iv(sc.topLeft(Rect{p, glm::vec2(0.0f)})); };
+        for (const ChartLayout::Bar& bar : layout.bars) {
+            const ImVec2 a = iv(sc.topLeft(bar.rect)), b = iv(sc.bottomRight(bar.rect));
+            if (b.x - a.x <= 0.0f) continue;
+            // A zero bar still shows as a hairline on the zero line.
+            const ImVec2 bb(b.x, std::max(b.y, a.y + 1.0f));
+            list.AddRectFilled(a, bb, packedColor(bar.negative ? c.negativeColor : c.positiveColor, e.alpha),
+                               2.0f * sc.scale());
+        }
+        const float left = e.rect.min.x, right = e.rect.max().x;
+        list.AddLine(pixel({left, layout.zeroY}), pixel({right, layout.zeroY}), packedColor(c.axisColor, e.alpha),
+                     std::max(1.0f, sc.scale()));
+        if (layout.line.empty()) return;
+        const ImU32 lineColour = packedColor(c.lineColor, e.alpha);
+        const float width = std::max(1.0f, c.lineWidth * sc.scale());
+        std::vector<ImVec2> points;
+        points.reserve(layout.line.size());
+        for (const glm::vec2& p : layout.line) points.push_back(pixel(p));
+        if (points.size() > 1) list.AddPolyline(points.data(), static_cast<int>(points.size()), lineColour, 0, width);
+        for (const ImVec2& p : points) list.AddCircleFilled(p, width * 1.3f, lineColour, 12);
+    }
+
     void defaultControl(const UiElement& e, Selectable& control) {
         const auto& sc = frame.canvases[e.canvas].scaler;
         const ImVec2 a = iv(sc.topLeft(e.rect)), b = iv(sc.bottomRight(e.rect));
@@ -294,6 +324,7 @@ struct Painter {
         } else if (control && !hasImageBelow(o)) {
             defaultControl(e, *control);
         }
+        if (const Chart* c = o.getComponent<Chart>(); c && c->enabled()) chart(e, *c);
         if (const Text* text = o.getComponent<Text>(); text && text->enabled()) {
             const InputField* owner = o.getComponent<InputField>() ? nullptr : nearestAbove<InputField>(o);
             if (owner && owner->placeholder.get() != &o) {

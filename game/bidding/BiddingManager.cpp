@@ -17,6 +17,7 @@
 #include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/InstanceSlot.h"
 
 // Set-up, turns, the player's bid and the end. The timed steps are in
@@ -135,6 +136,7 @@ void BiddingManager::BiddingByUser() {
     }
     // The bid buys the garage: it is charged now, whole-number part only.
     wallet.addCoins(-WholePartOfBid(p));
+    MissionLedger::Instance().noteBid(WholePartOfBid(p));
     stopAllRoutines();
     bidTimerRoutine = {};
     npcRoutine_ = {};

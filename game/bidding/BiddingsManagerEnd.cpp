@@ -12,6 +12,7 @@
 #include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 
 // The end of the auction: winner and losers, the charge of a won bid, the result panel
 // and, for a won vehicle, the route to its parking place.
@@ -43,6 +44,7 @@ void BiddingsManager::EndAuction() {
             if (gc && gc->ClappingSound) gc->ClappingSound->play();
             // Only the whole-number part is charged, and cash is a 32-bit balance.
             OV_SaveData::Instance().addCoins(-WholePartOfBid(currentBid));
+            MissionLedger::Instance().noteBid(WholePartOfBid(currentBid));
             const size_t clip = static_cast<size_t>(engine::random().range(5, 13));
             if (gc && clip < gc->BiddingTimeSounds.size() && gc->BiddingTimeSounds[clip]) {
                 gc->BiddingTimeSounds[clip]->play();

@@ -93,6 +93,14 @@ inline constexpr KeyFamily sellStartTime{"SellStartTime_"};  // + item name: tex
 inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float length of the sale in seconds
 inline constexpr IntKey pendingSalePayment{"PendingSalePayment", 0};  // cash of ended timed sales not yet paid; paid at the next start
 
+
+// The ledger of missions (game/ledger/MissionLedger.h)
+inline constexpr IntKey ledgerMissions{"LedgerMissions", 0};  // records written; one past it (a kill between the two writes) is read too
+inline constexpr KeyFamily ledgerMission{"LedgerMission"};  // + index from 0: text, one ended mission (MissionRecordCodec); never rewritten once damaged
+inline constexpr TextKey ledgerOpen{"LedgerOpen", ""};      // the mission under way as a record so far; left over at start-up: recorded as "left"
+inline constexpr IntKey ledgerOpenIndex{"LedgerOpenIndex", -1};  // the LedgerMission index the mission under way will be written at
+inline constexpr IntKey ledgerOpenRevived{"LedgerOpenRevived", 0};  // 1: that index holds the failure the mission was revived from
+
 }  // namespace game::keys
 
 #include "engine/store/Prefs.h"
