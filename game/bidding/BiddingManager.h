@@ -9,6 +9,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/media/Animator.h"
+#include "game/bidding/AuctionCore.h"
 #include "game/bidding/Bidder.h"
 
 namespace engine {
@@ -60,8 +61,8 @@ public:
     void IncreaseBid();
     void DecreaseBid();
 
-    int leaderIndex() const { return leader_; }
-    bool hasEnded() const { return ended_; }
+    int leaderIndex() const { return core_.leader(); }
+    bool hasEnded() const { return core_.ended(); }
     bool bidTimerRunning() const { return static_cast<bool>(bidTimerRoutine); }
 
     static void reflect(engine::TypeBuilder<BiddingManager>& b);
@@ -69,35 +70,25 @@ public:
 private:
     engine::Routine StartAuctionAfterDelay(float delay);
     void StartAuction();
-    void ResetAllBiddersBidAnimation();
     engine::Routine ShowFirstBid();
     void AdvanceTurn();
-    void NextTurn();
-    bool giveTurn();
     engine::Routine DelayedNPCBid(int npcIndex, float next);
     engine::Routine BidTimer();
     engine::Routine EndAuctionAfterDelay(float delay);
     void EndAuction();
     void ShowResultMessage(bool playerWon);
     void ShowNPCBid(int index, const std::string& message);
-    void Vibrate();
     engine::Routine HideLabelAfterDelay(engine::Ref<engine::Text> label, float delay);
     engine::Routine ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay);
 
-    // One frame of a countdown: time, slider and label.
-    void countdownFrame(float& remaining, float length);
     void setBidPanel(bool shown);
-    void setLeader(int index);
     void playBool(const engine::Ref<engine::Animator>& animator, const char* name, float resetAfter);
-    void showProposal();
-    void showHighestBid();
+    AuctionCore::TurnHooks turnHooks();
     OV_GameController* hud() const;
 
+    AuctionCore core_{bidders, currentBid, currentBidForUser, highestBidder, currentBidderIndex};
     engine::RoutineHandle bidTimerRoutine;
     engine::RoutineHandle npcRoutine_;
-    int leader_ = -1;
-    bool ended_ = false;
-    bool shownResult_ = false;
 };
 
 }  // namespace game

@@ -1,24 +1,20 @@
 #include "game/bidding/BiddingsManager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Shown.h"
 #include "engine/media/Narrator.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/bidding/AuctionHud.h"
+#include "game/bidding/AuctionStage.h"
 #include "game/bidding/BidFormat.h"
-#include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/CameraFollowLerp.h"
 #include "game/bidding/NumberToWords.h"
-#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -43,23 +39,16 @@ void BiddingsManager::onDestroy() {
 
 void BiddingsManager::start() {
     InstanceSlot<BiddingsManager>::current().instance.reset(this);
-    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], true);
-    if (BidderPeople.size() > 1) engine::setShown(BidderPeople[1], false);
-    // The entry zones must not fire a second arrival while the auction runs.
-    engine::setShown(EnterForBidding, false);
-    engine::setShown(EnterForBiddingTps, false);
-    if (OV_GameController* gc = hud()) {
-        engine::setShown(gc->TransitionPanel, false);
-        engine::setShown(gc->AimToObjects, false);
-    }
+    AuctionStage::arrive(BidderPeople, EnterForBidding, EnterForBiddingTps, hud());
+    if (OV_GameController* gc = hud()) engine::setShown(gc->AimToObjects, false);
     Counter = 1;
     if (bidders.size() > 3) bidders[3].Name = playerName();
     startRoutine(StartAuctionAfterDelay(1.0f));
 }
 
 void BiddingsManager::StartAuction() {
-    ResetAllBiddersBidAnimation();
-    if (bidders.empty()) {
+    AuctionStage::resetBidAnimations(bidders);
+    if (!core_.open()) {
         // A layout without bidders cannot run an auction; end it as lost so the mission
         // frees the player instead of leaving them at the bidding point for good.
         engine::log::warn("BiddingsManager on '{}' has no bidders; the auction ends at once.",
@@ -67,9 +56,6 @@ void BiddingsManager::StartAuction() {
         EndAuction();
         return;
     }
-    currentBidderIndex = 0;
-    setLeader(0);
-    currentBid = bidders[0].MaxBidLimit;
     if (OV_GameController* gc = hud()) {
         AuctionHud::hideForStart(*gc);
         engine::setShown(gc->UserBid, false);
@@ -77,99 +63,65 @@ void BiddingsManager::StartAuction() {
     startRoutine(ShowFirstBid());
 }
 
-void BiddingsManager::ResetAllBiddersBidAnimation() {
-    for (auto& b : bidders) {
-        if (b.animator) b.animator->setBool("bid", false);
-    }
+AuctionCore::TurnHooks BiddingsManager::turnHooks() {
+    return AuctionCore::TurnHooks{
+        [] { AuctionStage::vibrate(); },
+        [this](const Bidder& bidder) {
+            if (bidder.IsPlayer && bidTimerRoutine) {
+                stopRoutine(bidTimerRoutine);
+                bidTimerRoutine = {};
+            }
+            if (currentNPCRoutine) {
+                stopRoutine(currentNPCRoutine);
+                currentNPCRoutine = {};
+            }
+        }};
 }
 
 void BiddingsManager::AdvanceTurn() {
-    if (ended_ || closed_) return;
-    // Passing bidders hand the turn on at once; a loop rather than recursion keeps a long
-    // run of passes from growing the stack.
-    for (;;) {
-        Vibrate();
-        const int next = BidTurnOrder::next(bidders, currentBidderIndex, currentBid);
-        if (next < 0) {
+    if (core_.ended() || closed_) return;
+    takeTurn(core_.handOn(turnHooks()));
+}
+
+void BiddingsManager::NextTurn() { takeTurn(core_.giveAgain(turnHooks())); }
+
+void BiddingsManager::takeTurn(const AuctionCore::Turn& turn) {
+    switch (turn.move) {
+        case AuctionCore::Move::Closing:
             startRoutine(FinalPointerBeforeEnd());
-            return;
-        }
-        currentBidderIndex = next;
-        if (giveTurn()) return;
+            break;
+        case AuctionCore::Move::Player:
+            bidTimerRoutine = startRoutine(BidTimer());
+            break;
+        case AuctionCore::Move::Computer:
+            currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, turn.bid));
+            break;
+        case AuctionCore::Move::Stalled:
+        case AuctionCore::Move::Passed:
+            break;
     }
-}
-
-void BiddingsManager::NextTurn() {
-    if (!giveTurn()) AdvanceTurn();
-}
-
-bool BiddingsManager::giveTurn() {
-    if (currentBidderIndex < 0 || currentBidderIndex >= static_cast<int>(bidders.size())) return true;
-    Bidder& bidder = bidders[static_cast<size_t>(currentBidderIndex)];
-    if (bidder.IsPlayer) {
-        StartBidTimer();
-        return true;
-    }
-    if (currentNPCRoutine) {
-        stopRoutine(currentNPCRoutine);
-        currentNPCRoutine = {};
-    }
-    // The pass decisions are taken here, not inside the decision routine: a routine that
-    // passed at once would hand the turn on before its own handle was stored, and the
-    // next bidder's routine would then be left running untracked beside it.
-    const std::optional<float> next = BidTurnOrder::decide(bidder, currentBid);
-    if (!next) return false;
-    currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, *next));
-    return true;
-}
-
-void BiddingsManager::StartBidTimer() {
-    if (bidTimerRoutine) {
-        stopRoutine(bidTimerRoutine);
-        bidTimerRoutine = {};
-    }
-    if (currentNPCRoutine) {
-        stopRoutine(currentNPCRoutine);
-        currentNPCRoutine = {};
-    }
-    bidTimerRoutine = startRoutine(BidTimer());
-}
-
-void BiddingsManager::Vibrate() {
-    if (keys::read(keys::vibration) == 0) engine::Runtime::current().service<engine::Device>().vibrate();
 }
 
 void BiddingsManager::BiddingByUser() {
-    if (ended_ || closed_) return;
+    if (core_.ended() || closed_) return;
     OV_GameController* gc = hud();
-    const float p = currentBidForUser;
-    if (p <= currentBid) {
-        if (gc) engine::setShown(gc->LowBidPrice, true);
-        engine::log::info("User bid is not higher than current bid. Cannot end auction.");
-        invoke("OffMesg", 1.5f);
+    const AuctionCore::Offer offer = core_.offer(OV_SaveData::Instance().Coins());
+    if (offer != AuctionCore::Offer::Accepted) {
+        const bool refused = AuctionStage::refuse(gc, offer, "BiddingsManager");
+        if (offer == AuctionCore::Offer::AboveCash) {
+            speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
+        }
+        if (refused) invoke("OffMesg", 1.5f);
         return;
     }
-    if (p > static_cast<float>(OV_SaveData::Instance().Coins())) {
-        if (gc) engine::setShown(gc->LowCashText, true);
-        speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
-        invoke("OffMesg", 1.5f);
-        return;
-    }
-    const int player = BidTurnOrder::playerIndex(bidders);
-    if (player < 0) {
-        engine::log::warn("BiddingsManager: no bidder is marked as the player; the bid is ignored.");
-        return;
-    }
-    currentBid = p;
-    setLeader(player);
-    playBidAnimation(bidders[static_cast<size_t>(player)], 3.0f);
+    playBidAnimation(bidders[static_cast<size_t>(core_.leader())], 3.0f);
     if (gc) {
         engine::setShown(gc->npcBidTextBG, false);
         engine::setShown(gc->npc1BidText, false);
         engine::setShown(gc->npc2BidText, false);
         engine::setShown(gc->npc3BidText, false);
-        showHighestBid();
-        if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
+        AuctionStage::showHighestBid(gc, currentBid);
+        AuctionStage::showProposal(gc, currentBidForUser);
         if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
     }
     showBidCounter();
@@ -186,20 +138,15 @@ void BiddingsManager::BiddingByUser() {
 }
 
 void BiddingsManager::PlayerBid() {
-    if (ended_ || closed_) return;
+    if (core_.ended() || closed_) return;
     if (bidTimerRoutine) {
         stopRoutine(bidTimerRoutine);
         bidTimerRoutine = {};
     }
-    if (currentBidderIndex >= 0 && currentBidderIndex < static_cast<int>(bidders.size()) &&
-        bidders[static_cast<size_t>(currentBidderIndex)].MaxBidLimit > currentBid) {
-        currentBid = bidders[static_cast<size_t>(currentBidderIndex)].MaxBidLimit;
-        setLeader(currentBidderIndex);
-        currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
-        if (OV_GameController* gc = hud(); gc && gc->bidInfoText) {
-            gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
-        }
-        showHighestBid();
+    if (core_.currentBidsItsLimit()) {
+        core_.proposeAbove(20, 50);
+        AuctionStage::showProposal(hud(), currentBidForUser);
+        AuctionStage::showHighestBid(hud(), currentBid);
         showBidCounter();
     } else {
         engine::log::info("Player cannot outbid current highest bid.");
@@ -211,17 +158,7 @@ void BiddingsManager::PlayerBid() {
     AdvanceTurn();
 }
 
-void BiddingsManager::OffMesg() {
-    if (OV_GameController* gc = hud()) {
-        engine::setShown(gc->LowCashText, false);
-        engine::setShown(gc->LowBidPrice, false);
-    }
-}
-
-void BiddingsManager::setLeader(int index) {
-    leader_ = index;
-    if (index >= 0 && index < static_cast<int>(bidders.size())) highestBidder = bidders[static_cast<size_t>(index)];
-}
+void BiddingsManager::OffMesg() { AuctionStage::hideRefusals(hud()); }
 
 void BiddingsManager::playBidAnimation(Bidder& bidder, float resetAfter) {
     if (!bidder.animator) return;
@@ -235,12 +172,6 @@ void BiddingsManager::showBidCounter() {
         engine::setShown(gc->currentBidderIndex, true);
     }
     ++Counter;
-}
-
-void BiddingsManager::showHighestBid() {
-    if (OV_GameController* gc = hud(); gc && gc->highestBidText) {
-        gc->highestBidText->setText("Highest Bid: " + BidFormat::money(currentBid));
-    }
 }
 
 void BiddingsManager::ShowNPCBid(int index, const std::string& message) {

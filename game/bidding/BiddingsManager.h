@@ -10,6 +10,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/media/Animator.h"
+#include "game/bidding/AuctionCore.h"
 #include "game/bidding/Bidder.h"
 
 namespace engine {
@@ -73,8 +74,8 @@ public:
     void ShowResultMessageFalse();
 
     // Index of the leader in `bidders`, -1 before the opening bid.
-    int leaderIndex() const { return leader_; }
-    bool hasEnded() const { return ended_; }
+    int leaderIndex() const { return core_.leader(); }
+    bool hasEnded() const { return core_.ended(); }
     // The hammer has fallen: the final countdown reached zero and bids no longer count.
     bool biddingClosed() const { return closed_; }
     bool bidTimerRunning() const { return static_cast<bool>(bidTimerRoutine); }
@@ -93,19 +94,17 @@ private:
 
     engine::Routine StartAuctionAfterDelay(float delay);
     void StartAuction();
-    void ResetAllBiddersBidAnimation();
     engine::Routine ShowFirstBid();
     void NextTurn();
-    // Gives the turn to the current bidder; false when a computer bidder passes at once.
-    bool giveTurn();
-    void StartBidTimer();
     engine::Routine DelayedNPCBid(int npcIndex, float next);
     void AdvanceTurn();
-    void Vibrate();
+    // Starts what the turn given asks for: the player's timer, a computer bidder's
+    // window or the final pointer.
+    void takeTurn(const AuctionCore::Turn& turn);
+    AuctionCore::TurnHooks turnHooks();
     engine::Routine FinalPointerBeforeEnd();
     engine::Routine BidTimer();
     engine::Routine EndAuctionAfterDelay(float delay);
-    void PeopleClaps();
     void OtherBidders();
     void EndAuction();
     void ShowResultMessage(bool playerWon);
@@ -116,10 +115,8 @@ private:
 
     // One frame of a countdown: time, slider, label and the auctioneer's calls.
     void countdownFrame(float& remaining, float length, const Calls& calls, bool& calledFirst, bool& calledSecond);
-    void setLeader(int index);
     void playBidAnimation(Bidder& bidder, float resetAfter);
     void showBidCounter();
-    void showHighestBid();
     void cameraTo(engine::GameObject* spot);
     void cameraToOverview();
     void faceBidder(const Bidder& bidder);
@@ -132,10 +129,8 @@ private:
     std::string playerName() const;
     OV_GameController* hud() const;
 
-    int leader_ = -1;
-    bool ended_ = false;
+    AuctionCore core_{bidders, currentBid, currentBidForUser, highestBidder, currentBidderIndex};
     bool closed_ = false;
-    bool shownResult_ = false;
 };
 
 }  // namespace game
