@@ -23,7 +23,14 @@ bool AuctionCore::open() {
     return true;
 }
 
-AuctionCore::Turn AuctionCore::handOn(const TurnHooks& hooks) {
+AuctionCore::Turn AuctionCore::handOn(const TurnHooks& hooks) { return take(passOn(hooks), hooks); }
+
+AuctionCore::Turn AuctionCore::giveAgain(const TurnHooks& hooks) {
+    const Turn turn = giveTurn(hooks);
+    return take(turn.move == Move::Passed ? passOn(hooks) : turn, hooks);
+}
+
+AuctionCore::Turn AuctionCore::passOn(const TurnHooks& hooks) {
     // A run of passes hands the turn on in a loop, not by recursion, so a long run of
     // passes does not grow the stack.
     for (;;) {
@@ -36,9 +43,22 @@ AuctionCore::Turn AuctionCore::handOn(const TurnHooks& hooks) {
     }
 }
 
-AuctionCore::Turn AuctionCore::giveAgain(const TurnHooks& hooks) {
-    const Turn turn = giveTurn(hooks);
-    return turn.move == Move::Passed ? handOn(hooks) : turn;
+AuctionCore::Turn AuctionCore::take(const Turn& turn, const TurnHooks& hooks) const {
+    switch (turn.move) {
+        case Move::Player:
+            if (hooks.playerTurn) hooks.playerTurn();
+            break;
+        case Move::Computer:
+            if (hooks.computerTurn) hooks.computerTurn(currentBidderIndex_, turn.bid);
+            break;
+        case Move::Closing:
+            if (hooks.closing) hooks.closing();
+            break;
+        case Move::Stalled:
+        case Move::Passed:
+            break;
+    }
+    return turn;
 }
 
 AuctionCore::Turn AuctionCore::giveTurn(const TurnHooks& hooks) {

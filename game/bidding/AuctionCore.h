@@ -27,11 +27,15 @@ public:
         Move move = Move::Stalled;
         float bid = 0.0f;
     };
-    // Each auction stops its own routines when a bidder is given the turn, and buzzes the
-    // device on every hand-over; both are left to it.
+    // What each auction does around a turn: buzz the device on every hand-over, stop its
+    // own routines when a bidder is given the turn, and start what the turn asks for.
+    // Every hook is optional.
     struct TurnHooks {
         std::function<void()> eachHandOver;
         std::function<void(const Bidder&)> beforeTurn;
+        std::function<void()> playerTurn;
+        std::function<void(int index, float bid)> computerTurn;
+        std::function<void()> closing;
     };
     enum class Offer { Accepted, NotAboveHighest, AboveCash, NoPlayer };
 
@@ -43,7 +47,8 @@ public:
     // The opening: bidder 0 leads at its limit and holds the turn. False without bidders.
     bool open();
     // The turn goes from the current bidder to the next able one in circular order until
-    // someone takes it; one computer decision (one draw) per computer bidder asked.
+    // someone takes it; one computer decision (one draw) per computer bidder asked. The
+    // hook of the turn taken runs last.
     Turn handOn(const TurnHooks& hooks);
     // The current bidder is given the turn again (after the player's bid), and the turn
     // goes on when it passes.
@@ -69,6 +74,8 @@ public:
 
 private:
     Turn giveTurn(const TurnHooks& hooks);
+    Turn passOn(const TurnHooks& hooks);
+    Turn take(const Turn& turn, const TurnHooks& hooks) const;
 
     std::vector<Bidder>& bidders_;
     float& currentBid_;

@@ -62,6 +62,16 @@ void AuctionStage::showHighestBid(OV_GameController* gc, float currentBid) {
     if (gc && gc->highestBidText) gc->highestBidText->setText("Highest Bid: " + BidFormat::money(currentBid));
 }
 
+void AuctionStage::showPlayersBid(OV_GameController* gc, float currentBid, float proposal) {
+    if (!gc) return;
+    engine::setShown(gc->npc1BidText, false);
+    engine::setShown(gc->npc2BidText, false);
+    engine::setShown(gc->npc3BidText, false);
+    showHighestBid(gc, currentBid);
+    showProposal(gc, proposal);
+    if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(proposal));
+}
+
 void AuctionStage::showProposal(OV_GameController* gc, float proposal) {
     if (gc && gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(proposal));
 }

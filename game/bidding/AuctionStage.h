@@ -31,6 +31,8 @@ public:
     static void hideRefusals(OV_GameController* gc);
 
     static void showHighestBid(OV_GameController* gc, float currentBid);
+    // The player's bid stands: the computer bidders' bubbles go, the figures show it.
+    static void showPlayersBid(OV_GameController* gc, float currentBid, float proposal);
     static void showProposal(OV_GameController* gc, float proposal);
     // One frame of a countdown: the time left, the slider and the label.
     static void countdownFrame(OV_GameController* gc, float& remaining, float length);

@@ -53,26 +53,15 @@ AuctionCore::TurnHooks BiddingManager::turnHooks() {
             // would otherwise bid beside this one.
             if (npcRoutine_) stopRoutine(npcRoutine_);
             npcRoutine_ = {};
-        }};
+        },
+        [this] { bidTimerRoutine = startRoutine(BidTimer()); },
+        [this](int index, float bid) { npcRoutine_ = startRoutine(DelayedNPCBid(index, bid)); },
+        [this] { startRoutine(EndAuctionAfterDelay(bidTimerDuration)); }};
 }
 
 void BiddingManager::AdvanceTurn() {
     if (core_.ended()) return;
-    const AuctionCore::Turn turn = core_.handOn(turnHooks());
-    switch (turn.move) {
-        case AuctionCore::Move::Closing:
-            startRoutine(EndAuctionAfterDelay(bidTimerDuration));
-            break;
-        case AuctionCore::Move::Player:
-            bidTimerRoutine = startRoutine(BidTimer());
-            break;
-        case AuctionCore::Move::Computer:
-            npcRoutine_ = startRoutine(DelayedNPCBid(currentBidderIndex, turn.bid));
-            break;
-        case AuctionCore::Move::Stalled:
-        case AuctionCore::Move::Passed:
-            break;
-    }
+    core_.handOn(turnHooks());
 }
 
 void BiddingManager::BiddingByUser() {
@@ -91,15 +80,10 @@ void BiddingManager::BiddingByUser() {
     npcRoutine_ = {};
     if (gc) {
         engine::setShown(gc->timerContainer, false);
-        engine::setShown(gc->npc1BidText, false);
-        engine::setShown(gc->npc2BidText, false);
-        engine::setShown(gc->npc3BidText, false);
         engine::setShown(gc->highestBidTextParent, false);
         engine::setShown(gc->npcBidTextBG, true);
-        AuctionStage::showHighestBid(gc, currentBid);
-        AuctionStage::showProposal(gc, currentBidForUser);
-        if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
     }
+    AuctionStage::showPlayersBid(gc, currentBid, currentBidForUser);
     EndAuction();
 }
 
@@ -109,13 +93,7 @@ void BiddingManager::PlayerBid() {
         stopRoutine(bidTimerRoutine);
         bidTimerRoutine = {};
     }
-    if (core_.currentBidsItsLimit()) {
-        core_.proposeAbove(20, 50);
-        AuctionStage::showProposal(hud(), currentBidForUser);
-        AuctionStage::showHighestBid(hud(), currentBid);
-    } else {
-        engine::log::info("Player cannot outbid current highest bid.");
-    }
+    bidForCurrentBidder();
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     AdvanceTurn();
 }
@@ -129,8 +107,6 @@ void BiddingManager::DecreaseBid() {
     currentBidForUser -= 1.0f;
     AuctionStage::showProposal(hud(), currentBidForUser);
 }
-
-void BiddingManager::OffMesg() { AuctionStage::hideRefusals(hud()); }
 
 void BiddingManager::EndAuction() {
     if (!core_.end()) return;
@@ -153,10 +129,6 @@ void BiddingManager::EndAuction() {
         if (sound) sound->play();
     }
 }
-
-void BiddingManager::ShowResultMessageTrue() { ShowResultMessage(core_.playerLeads()); }
-
-void BiddingManager::ShowResultMessageFalse() { ShowResultMessage(false); }
 
 void BiddingManager::ShowResultMessage(bool playerWon) {
     // One auction has one result: a second call must not free the mission twice.
@@ -190,33 +162,14 @@ void BiddingManager::playBool(const engine::Ref<engine::Animator>& animator, con
     startRoutine(ResetBool(animator, name, resetAfter));
 }
 
-OV_GameController* BiddingManager::hud() const { return OV_GameController::instance(); }
-
 void BiddingManager::reflect(engine::TypeBuilder<BiddingManager>& b) {
     using B = BiddingManager;
-    b.field("bidders", &B::bidders)
-        .field("bidTimerDuration", &B::bidTimerDuration)
-        .field("currentBid", &B::currentBid)
-        .field("currentBidForUser", &B::currentBidForUser)
-        .field("highestBidder", &B::highestBidder)
-        .field("currentBidderIndex", &B::currentBidderIndex)
-        .field("BidderPeople", &B::BidderPeople)
-        .field("ItemsForPickUp", &B::ItemsForPickUp)
-        .field("BiddingCamera", &B::BiddingCamera)
-        .field("EnterForBidding", &B::EnterForBidding)
-        .field("EnterForBiddingTps", &B::EnterForBiddingTps)
-        .field("totalNumberofItem", &B::totalNumberofItem)
-        .field("IdleAndClaps", &B::IdleAndClaps)
-        .field("BidControls", &B::BidControls)
-        .readOnly("bidTimerRoutine", &B::bidTimerRunning)
-        .readOnly("hasEnded", &B::hasEnded)
-        .op("BiddingByUser", &B::BiddingByUser)
-        .op("PlayerBid", &B::PlayerBid)
-        .op("OffMesg", &B::OffMesg)
-        .op("ShowResultMessageTrue", &B::ShowResultMessageTrue)
-        .op("ShowResultMessageFalse", &B::ShowResultMessageFalse)
-        .op("IncreaseBid", &B::IncreaseBid)
-        .op("DecreaseBid", &B::DecreaseBid);
+    reflectFigures(b);
+    b.field("BiddingCamera", own<B>(&B::BiddingCamera));
+    reflectEntry(b);
+    b.field("BidControls", &B::BidControls).readOnly("bidTimerRoutine", &B::bidTimerRunning);
+    reflectOperations(b);
+    b.op("IncreaseBid", &B::IncreaseBid).op("DecreaseBid", &B::DecreaseBid);
 }
 
 }  // namespace game

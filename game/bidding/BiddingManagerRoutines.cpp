@@ -87,9 +87,4 @@ engine::Routine BiddingManager::HideLabelAfterDelay(engine::Ref<engine::Text> la
     engine::setShown(label, false);
 }
 
-engine::Routine BiddingManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {
-    co_await WaitSeconds{delay};
-    if (animator) animator->setBool(boolName, false);
-}
-
 }  // namespace game

@@ -75,32 +75,18 @@ AuctionCore::TurnHooks BiddingsManager::turnHooks() {
                 stopRoutine(currentNPCRoutine);
                 currentNPCRoutine = {};
             }
-        }};
+        },
+        [this] { bidTimerRoutine = startRoutine(BidTimer()); },
+        [this](int index, float bid) { currentNPCRoutine = startRoutine(DelayedNPCBid(index, bid)); },
+        [this] { startRoutine(FinalPointerBeforeEnd()); }};
 }
 
 void BiddingsManager::AdvanceTurn() {
     if (core_.ended() || closed_) return;
-    takeTurn(core_.handOn(turnHooks()));
+    core_.handOn(turnHooks());
 }
 
-void BiddingsManager::NextTurn() { takeTurn(core_.giveAgain(turnHooks())); }
-
-void BiddingsManager::takeTurn(const AuctionCore::Turn& turn) {
-    switch (turn.move) {
-        case AuctionCore::Move::Closing:
-            startRoutine(FinalPointerBeforeEnd());
-            break;
-        case AuctionCore::Move::Player:
-            bidTimerRoutine = startRoutine(BidTimer());
-            break;
-        case AuctionCore::Move::Computer:
-            currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, turn.bid));
-            break;
-        case AuctionCore::Move::Stalled:
-        case AuctionCore::Move::Passed:
-            break;
-    }
-}
+void BiddingsManager::NextTurn() { core_.giveAgain(turnHooks()); }
 
 void BiddingsManager::BiddingByUser() {
     if (core_.ended() || closed_) return;
@@ -115,15 +101,8 @@ void BiddingsManager::BiddingByUser() {
         return;
     }
     playBidAnimation(bidders[static_cast<size_t>(core_.leader())], 3.0f);
-    if (gc) {
-        engine::setShown(gc->npcBidTextBG, false);
-        engine::setShown(gc->npc1BidText, false);
-        engine::setShown(gc->npc2BidText, false);
-        engine::setShown(gc->npc3BidText, false);
-        AuctionStage::showHighestBid(gc, currentBid);
-        AuctionStage::showProposal(gc, currentBidForUser);
-        if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
-    }
+    if (gc) engine::setShown(gc->npcBidTextBG, false);
+    AuctionStage::showPlayersBid(gc, currentBid, currentBidForUser);
     showBidCounter();
     if (gc && gc->npc1BidText) {
         gc->npc1BidText->setText(playerName() + " Bid\n$ " + BidFormat::number(currentBid));
@@ -143,22 +122,13 @@ void BiddingsManager::PlayerBid() {
         stopRoutine(bidTimerRoutine);
         bidTimerRoutine = {};
     }
-    if (core_.currentBidsItsLimit()) {
-        core_.proposeAbove(20, 50);
-        AuctionStage::showProposal(hud(), currentBidForUser);
-        AuctionStage::showHighestBid(hud(), currentBid);
-        showBidCounter();
-    } else {
-        engine::log::info("Player cannot outbid current highest bid.");
-    }
+    if (bidForCurrentBidder()) showBidCounter();
     if (OV_GameController* gc = hud()) {
         engine::setShown(gc->timerContainer, false);
         engine::setShown(gc->UserBid, false);
     }
     AdvanceTurn();
 }
-
-void BiddingsManager::OffMesg() { AuctionStage::hideRefusals(hud()); }
 
 void BiddingsManager::playBidAnimation(Bidder& bidder, float resetAfter) {
     if (!bidder.animator) return;
@@ -196,11 +166,6 @@ engine::Routine BiddingsManager::HideTextAfterDelay(engine::Ref<engine::Text> la
     co_await engine::WaitSeconds{delay};
     engine::setShown(label, false);
     if (OV_GameController* gc = hud()) engine::setShown(gc->npcBidTextBG, false);
-}
-
-engine::Routine BiddingsManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {
-    co_await engine::WaitSeconds{delay};
-    if (animator) animator->setBool(boolName, false);
 }
 
 void BiddingsManager::cameraTo(GameObject* spot) {
@@ -250,39 +215,22 @@ std::string BiddingsManager::playerName() const {
     return engine::Prefs::getString(keys::userName, "Player");
 }
 
-OV_GameController* BiddingsManager::hud() const { return OV_GameController::instance(); }
-
 void BiddingsManager::reflect(engine::TypeBuilder<BiddingsManager>& b) {
     using B = BiddingsManager;
-    b.field("bidders", &B::bidders)
-        .field("bidTimerDuration", &B::bidTimerDuration)
-        .field("currentBid", &B::currentBid)
-        .field("currentBidForUser", &B::currentBidForUser)
-        .field("highestBidder", &B::highestBidder)
-        .field("currentBidderIndex", &B::currentBidderIndex)
-        .field("BidderPeople", &B::BidderPeople)
-        .field("ItemsForPickUp", &B::ItemsForPickUp)
-        .field("AnimatedCamera", &B::AnimatedCamera)
-        .field("BiddingCamera", &B::BiddingCamera)
-        .field("BiddingCameraTarget", &B::BiddingCameraTarget)
-        .field("EnterForBidding", &B::EnterForBidding)
-        .field("EnterForBiddingTps", &B::EnterForBiddingTps)
-        .field("totalNumberofItem", &B::totalNumberofItem)
-        .field("IdleAndClaps", &B::IdleAndClaps)
-        .field("HeadOfBidding", &B::HeadOfBidding)
+    reflectFigures(b);
+    b.field("AnimatedCamera", &B::AnimatedCamera)
+        .field("BiddingCamera", own<B>(&B::BiddingCamera))
+        .field("BiddingCameraTarget", &B::BiddingCameraTarget);
+    reflectEntry(b);
+    b.field("HeadOfBidding", &B::HeadOfBidding)
         .field("UpperCameraTarget", &B::UpperCameraTarget)
         .field("Counter", &B::Counter)
         .field("CurrentVehicle", &B::CurrentVehicle)
         .field("TankParkingTransform", &B::TankParkingTransform)
         .readOnly("bidTimerRoutine", &B::bidTimerRunning)
         .readOnly("currentNPCRoutine", &B::npcRoutineRunning)
-        .readOnly("biddingClosed", &B::biddingClosed)
-        .readOnly("hasEnded", &B::hasEnded)
-        .op("BiddingByUser", &B::BiddingByUser)
-        .op("PlayerBid", &B::PlayerBid)
-        .op("OffMesg", &B::OffMesg)
-        .op("ShowResultMessageTrue", &B::ShowResultMessageTrue)
-        .op("ShowResultMessageFalse", &B::ShowResultMessageFalse);
+        .readOnly("biddingClosed", &B::biddingClosed);
+    reflectOperations(b);
 }
 
 }  // namespace game

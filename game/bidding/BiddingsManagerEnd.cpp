@@ -68,10 +68,6 @@ void BiddingsManager::OtherBidders() {
     }
 }
 
-void BiddingsManager::ShowResultMessageTrue() { ShowResultMessage(core_.playerLeads()); }
-
-void BiddingsManager::ShowResultMessageFalse() { ShowResultMessage(false); }
-
 void BiddingsManager::ShowResultMessage(bool playerWon) {
     // The result belongs to one auction; a second call (a scene binding, a script)
     // must not free the mission twice or show both panels.

@@ -42,12 +42,20 @@ struct Figures {
     int32_t currentBidderIndex = 0;
     AuctionCore core{bidders, currentBid, currentBidForUser, highestBidder, currentBidderIndex};
 
-    // Who was given the turn, in order, and how many hand-overs there were.
+    // Who was given the turn, in order, how many hand-overs there were, and what the
+    // turn taken started.
     std::vector<int> asked;
     int handOvers = 0;
+    std::vector<std::string> started;
     AuctionCore::TurnHooks hooks() {
         return {[this] { ++handOvers; },
-                [this](const Bidder& b) { asked.push_back(static_cast<int>(&b - bidders.data())); }};
+                [this](const Bidder& b) { asked.push_back(static_cast<int>(&b - bidders.data())); },
+                [this] { started.push_back("player"); },
+                [this](int index, float bid) {
+                    started.push_back("computer " + std::to_string(index) + " bids " +
+                                      std::to_string(static_cast<int>(bid)));
+                },
+                [this] { started.push_back("closing"); }};
     }
 };
 
@@ -77,24 +85,25 @@ TEST(AuctionCore, HandsTheTurnOnPastPassesUntilSomeoneTakesIt) {
         float madeBid;
         int index;
         std::vector<int> asked;
+        const char* started;
     };
     const Case cases[] = {
         {"the next able computer bids its limit", {computer(100), computer(150), computer(200), player()}, 0, 100,
-         {Draw::Bid}, Move::Computer, 150, 1, {1}},
+         {Draw::Bid}, Move::Computer, 150, 1, {1}, "computer 1 bids 150"},
         {"a chance pass hands the turn on", {computer(100), computer(150), computer(200), player()}, 0, 100,
-         {Draw::Pass, Draw::Bid}, Move::Computer, 200, 2, {1, 2}},
+         {Draw::Pass, Draw::Bid}, Move::Computer, 200, 2, {1, 2}, "computer 2 bids 200"},
         {"a bidder passing by chance gets the turn again on the next round",
          {computer(100), computer(150), computer(200), player()}, 0, 100, {Draw::Pass, Draw::Pass, Draw::Bid},
-         Move::Computer, 150, 1, {1, 2, 1}},
+         Move::Computer, 150, 1, {1, 2, 1}, "computer 1 bids 150"},
         {"limits at or below the bid are skipped without a draw",
-         {computer(100), computer(90), computer(300), player()}, 0, 100, {Draw::Bid}, Move::Computer, 300, 2, {2}},
+         {computer(100), computer(90), computer(300), player()}, 0, 100, {Draw::Bid}, Move::Computer, 300, 2, {2}, "computer 2 bids 300"},
         {"the player able to outbid gets the turn", {computer(100), computer(50), computer(50), player(500)}, 0, 100,
-         {}, Move::Player, 0, 3, {3}},
+         {}, Move::Player, 0, 3, {3}, "player"},
         {"nobody above the bid: the final countdown", {computer(100), computer(90), computer(80), player()}, 0, 100,
-         {}, Move::Closing, 0, 0, {}},
+         {}, Move::Closing, 0, 0, {}, "closing"},
         {"after a chance pass nobody else can: the passer is asked again",
          {computer(100), computer(150), computer(90), player()}, 0, 100, {Draw::Pass, Draw::Bid}, Move::Computer,
-         150, 1, {1, 1}},
+         150, 1, {1, 1}, "computer 1 bids 150"},
     };
     for (const Case& c : cases) {
         Figures f(c.bidders, seedFor(c.draws));
@@ -110,6 +119,7 @@ TEST(AuctionCore, HandsTheTurnOnPastPassesUntilSomeoneTakesIt) {
         }
         EXPECT_EQ(f.currentBidderIndex, c.index) << c.what;
         EXPECT_EQ(f.asked, c.asked) << c.what;
+        EXPECT_EQ(f.started, std::vector<std::string>{c.started}) << c.what;
         EXPECT_EQ(f.handOvers, static_cast<int>(c.asked.size()) + (c.move == Move::Closing ? 1 : 0)) << c.what;
         // Exactly one draw per computer decision: the generator is where the case says.
         EXPECT_EQ(engine::random().value(), expectedAfter.value()) << c.what;
@@ -129,6 +139,7 @@ TEST(AuctionCore, GivingTheTurnAgainAsksTheCurrentBidderFirst) {
         EXPECT_EQ(turn.bid, 300);
         EXPECT_EQ(f.asked, std::vector<int>{2});
         EXPECT_EQ(f.handOvers, 0);
+        EXPECT_EQ(f.started, std::vector<std::string>{"computer 2 bids 300"});
     }
     {
         // The player outbid bidder 2's limit: it passes and the turn goes round.
@@ -139,6 +150,7 @@ TEST(AuctionCore, GivingTheTurnAgainAsksTheCurrentBidderFirst) {
         EXPECT_EQ(turn.move, Move::Player);
         EXPECT_EQ(f.asked, (std::vector<int>{2, 3}));
         EXPECT_EQ(f.handOvers, 1);
+        EXPECT_EQ(f.started, std::vector<std::string>{"player"});
     }
     {
         // An index set outside the list names nobody: nothing is asked, nothing moves.
@@ -146,6 +158,7 @@ TEST(AuctionCore, GivingTheTurnAgainAsksTheCurrentBidderFirst) {
         f.currentBidderIndex = 5;
         EXPECT_EQ(f.core.giveAgain(f.hooks()).move, Move::Stalled);
         EXPECT_TRUE(f.asked.empty());
+        EXPECT_TRUE(f.started.empty());
         EXPECT_EQ(f.currentBidderIndex, 5);
     }
 }
