@@ -93,9 +93,7 @@ void AuctionStage::showResult(OV_GameController* gc, const Result& result, const
                               const engine::ObjRef& camera, const engine::ObjRef& items,
                               const std::function<void()>& onWin) {
     if (gc) {
-        engine::setShown(gc->TpsCanvas, true);
-        engine::setShown(gc->TPSCharacter, true);
-        engine::setShown(gc->TpsCam, true);
+        AuctionHud::showCharacterView(*gc);
         engine::setShown(gc->highestBidTextParent, false);
         AuctionHud::hideRunningFigures(*gc);
     }

@@ -57,7 +57,10 @@ engine::Routine BiddingsManager::ShowFirstBid() {
         engine::setShown(gc->UserBid, true);
         engine::setShown(gc->highestBidTextParent, true);
     }
-    ShowNPCBid(0, currentBidInWords() + "$");
+    {
+        const BidFormat::Spoken bid = BidFormat::spoken(currentBidInWords());
+        ShowNPCBid(0, bid.said, bid.caption);
+    }
     showBidCounter();
     co_await WaitSeconds{1.0f};
     AdvanceTurn();
@@ -71,11 +74,11 @@ void BiddingsManager::countdownFrame(float& remaining, float length, const Calls
     AuctionStage::countdownFrame(gc, remaining, length);
     if (!calledFirst && remaining <= calls.first) {
         calledFirst = true;
-        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ one", true, 1.5f, 0.0f);
+        speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "one");
     }
     if (!calledSecond && remaining <= calls.second) {
         calledSecond = true;
-        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
+        speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, calls.secondWord);
         normalVoice();
         if (calls.hideBidPanelAtSecond && gc) engine::setShown(gc->UserBid, false);
     }
@@ -105,7 +108,10 @@ engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
     core_.proposeAbove(20, 30);
     AuctionStage::showProposal(hud(), currentBidForUser);
     AuctionStage::showHighestBid(hud(), currentBid);
-    ShowNPCBid(0, currentBidInWords() + "$");
+    {
+        const BidFormat::Spoken bid = BidFormat::spoken(currentBidInWords());
+        ShowNPCBid(0, bid.said, bid.caption);
+    }
     showBidCounter();
     co_await WaitSeconds{2.0f};
 
@@ -167,8 +173,7 @@ engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
     }
     cameraToOverview();
     const std::string winner = core_.leader() >= 0 ? highestBidder.Name : std::string("nobody");
-    speakAt(Narration::kAuctioneer, currentBidInWords() + "$ 3! all of the object is your's " + winner, true, 1.5f,
-            0.0f);
+    speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "3! all of the object is your's " + winner);
     normalVoice();
     co_await WaitSeconds{4.0f};
     EndAuction();
