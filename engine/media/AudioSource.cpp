@@ -21,7 +21,7 @@ float AudioSource::rate() const {
 
 float AudioSource::audibleVolume(float volumeScale, const AudioListener& listener) const {
     if (mute) return 0.0f;
-    return clamp01(volume) * clamp01(volumeScale) * listener.volume();
+    return clamp01(volume) * clamp01(volumeScale) * listener.gain(audibleBus());
 }
 
 AudioSource::Sound AudioSource::start(const std::string& clipName, float volumeScale, bool oneShot) {
@@ -143,6 +143,7 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
         .field("mute", &AudioSource::mute)
         .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
         .field("speaker", &AudioSource::speaker)
+        .field("bus", &AudioSource::bus)
         .readOnly("isPlaying", &AudioSource::isPlaying)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop)

@@ -7,10 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Registry.h"
+#include "engine/media/AudioListener.h"
 
 namespace engine {
-
-class AudioListener;
 
 // A sound emitter on an object: one main clip (music, an engine loop, a voice) and any
 // number of one-shots layered on top (clicks, crashes).
@@ -28,7 +27,7 @@ public:
     struct Voice {
         std::string clip;
         float position = 0.0f;  // seconds into the clip
-        float volume = 0.0f;    // source × one-shot scale, before the global volume
+        float volume = 0.0f;    // source × one-shot scale, before the bus and global volumes
         float pitch = 1.0f;
         bool loop = false;
     };
@@ -43,6 +42,12 @@ public:
     // Who speaks the clips of this source that carry words (see AudioClip::words), for
     // their captions.
     std::string speaker;
+    // The volume the source follows; see audibleBus.
+    AudioListener::Bus bus = AudioListener::Bus::Effects;
+
+    // The one rule for which volume a source follows: a source that speaks for someone
+    // is a voice, whatever bus it names; any other follows its bus.
+    AudioListener::Bus audibleBus() const { return speaker.empty() ? bus : AudioListener::Bus::Voices; }
 
     // Starts the main clip from its beginning (again, when it is playing).
     void play();

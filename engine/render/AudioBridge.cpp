@@ -59,7 +59,7 @@ uint64_t AudioBridge::trackFor(uint64_t source, const std::string& clip, bool lo
 void AudioBridge::update(Runtime& rt) {
     const AudioListener* listener = rt.findService<AudioListener>();
     const AudioClipLibrary* library = rt.findService<AudioClipLibrary>();
-    const float master = listener ? listener->volume() : 1.0f;
+    auto gain = [listener](AudioListener::Bus bus) { return listener ? listener->gain(bus) : 1.0f; };
     const bool listenerPaused = listener && listener->paused();
     const double now = rt.time().unscaledTime;
 
@@ -73,7 +73,7 @@ void AudioBridge::update(Runtime& rt) {
                 if (!clip || clip->length <= 0.0f) continue;
                 const float rate = std::clamp(v.pitch, 0.05f, 4.0f);
                 const uint64_t id = trackFor(src->id(), v.clip, v.loop, now - double(v.position) / rate);
-                voices.push_back(AudioMixer::Voice{id, samplesOf(*clip), v.position, v.volume * master, rate, v.loop});
+                voices.push_back(AudioMixer::Voice{id, samplesOf(*clip), v.position, v.volume * gain(src->audibleBus()), rate, v.loop});
             }
         }
     }
@@ -83,7 +83,7 @@ void AudioBridge::update(Runtime& rt) {
     if (Narrator* narrator = rt.findService<Narrator>()) {
         Narrator::Pending pending = narrator->takePending();
         if (pending.restart || !pending.samples.empty()) {
-            mixer_.speak(resample(pending.samples, SpeechSynth::kSampleRate, mixer_.sampleRate()), master,
+            mixer_.speak(resample(pending.samples, SpeechSynth::kSampleRate, mixer_.sampleRate()), gain(AudioListener::Bus::Voices),
                          pending.restart);
         }
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplaySettings.h"
 #include "engine/render/AdOverlay.h"
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioDevice.h"
@@ -68,6 +69,37 @@ struct WindowLoop::Parts {
     FramePacer pacer;
     std::vector<WindowEvent> events;
 
+    uint64_t displayRevision = 0;
+
+    // The window as it is now, for the game to show.
+    void reportDisplay() {
+        DisplaySettings& d = runtime.service<DisplaySettings>();
+        const glm::ivec2 s = window.size();
+        DisplaySettings::Mode m = d.current();
+        m.fullscreen = window.fullscreen();
+        // A fullscreen window's size is the screen's; the window size stays what it was.
+        if (!m.fullscreen) {
+            m.width = s.x;
+            m.height = s.y;
+        }
+        m.vsync = window.vsync();
+        m.frameCap = pacer.fps();
+        d.setCurrent(m);
+    }
+
+    // What the game asked of the window since the last frame, applied at once.
+    void applyDisplay() {
+        DisplaySettings& d = runtime.service<DisplaySettings>();
+        if (d.revision() == displayRevision) return;
+        displayRevision = d.revision();
+        const DisplaySettings::Mode want = d.wanted();
+        if (d.askedWindowSize()) window.setSize(want.width, want.height);
+        if (d.askedFullscreen()) window.setFullscreen(want.fullscreen);
+        if (d.askedVsync() && !window.setVsync(want.vsync)) log::warn("the display refuses vsync {}", want.vsync ? "on" : "off");
+        if (d.askedFrameCap()) pacer.setFps(want.frameCap > 0 ? std::optional<double>(want.frameCap) : std::nullopt);
+        reportDisplay();
+    }
+
     double lastStart = -1.0;
     double physicsEnd = 0.0;
     double startedAt = 0.0;
@@ -103,6 +135,8 @@ WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
     window.allowScreenSaver(p.screenSaverAllowed);
     log::info("window {}; sound: {}", window.describe(),
                       p.audio.isSilent() ? "silent (" + p.audio.driver() + ")" : p.audio.driver());
+    p.reportDisplay();
+    p.applyDisplay();
     p.startedAt = now();
 }
 
@@ -140,13 +174,17 @@ bool WindowLoop::frame() {
         }
     }
     if (quit) return false;
+    Input& input = p.runtime.service<Input>();
+    // A pad button stands for an action: it presses whatever key the player bound it to.
+    for (WindowEvent& e : p.events) {
+        if (e.type == WindowEvent::Type::Key && e.fromPad) e.key = input.bindings().bound(e.key);
+    }
     p.ads.handle(p.events, glm::vec2(p.window.size()));
-    p.interaction.handle(p.uiFrame(), p.events);
+    p.interaction.handle(p.uiFrame(), p.events, &input.bindings());
     if (p.interaction.typing() != p.typing) {
         p.typing = p.interaction.typing();
         p.window.setTextInput(p.typing);
     }
-    Input& input = p.runtime.service<Input>();
     // A desktop window is played from its keyboard until a press says otherwise, so
     // touch stand-ins for keys stay out of the way from the first frame.
     if (input.lastDevice() == Input::Device::Unknown) input.useDevice(Input::Device::Keyboard);
@@ -170,7 +208,8 @@ bool WindowLoop::frame() {
     if (registry) p.sprites.update(*registry, p.world.scene());
     const auto minimap = p.world.draw(drawable, size);
     p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
-                  UiDrawer::Sprites{registry, &p.sprites});
+                  UiDrawer::Sprites{registry, &p.sprites},
+                  UiDrawer::Hints{&input.bindings(), input.lastDevice() == Input::Device::Gamepad});
     if (minimap) {
         const auto* map = p.runtime.findService<MinimapSystem>();
         p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),
@@ -184,6 +223,7 @@ bool WindowLoop::frame() {
                                                         p.window.glRenderer()});
     p.ui.endFrame();
     p.bridge.update(p.runtime);
+    p.applyDisplay();
 
     const Device* device = p.runtime.findService<Device>();
     const bool allowSaver = !(device && device->keepScreenAwake());
