@@ -175,10 +175,7 @@ bool WindowLoop::frame() {
     }
     if (quit) return false;
     Input& input = p.runtime.service<Input>();
-    // A pad button stands for an action: it presses whatever key the player bound it to.
-    for (WindowEvent& e : p.events) {
-        if (e.type == WindowEvent::Type::Key && e.fromPad) e.key = input.bindings().bound(e.key);
-    }
+    InputFeeder::bindPadButtons(p.events, input.bindings());
     p.ads.handle(p.events, glm::vec2(p.window.size()));
     p.interaction.handle(p.uiFrame(), p.events, &input.bindings());
     if (p.interaction.typing() != p.typing) {

@@ -62,7 +62,7 @@ void OV_PcSettings::refresh() {
     const auto& actions = KeyActions::all();
     for (size_t i = 0; i < keyTexts.size() && i < actions.size(); ++i) {
         const bool waiting = waiting_ && size_t(*waiting_) == i;
-        show(keyTexts[i], waiting ? "PRESS A KEY" : std::string(engine::KeyHint::label(bindings.bound(actions[i].key))));
+        show(keyTexts[i], waiting ? "PRESS" : std::string(engine::KeyHint::label(bindings.bound(actions[i].key))));
     }
     show(messageText, !message_.empty() ? message_
                       : waiting_        ? "Press a key for " + std::string(actions[size_t(*waiting_)].label) + " (Esc: cancel)"
