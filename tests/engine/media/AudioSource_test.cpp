@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MediaFixture.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
@@ -167,4 +169,24 @@ TEST_F(AudioSourceTest, AClipWithWordsIsCaptionedWhileItSounds) {
     s->mute = true;
     s->play();
     EXPECT_EQ(track.text(), "") << "a muted source says nothing";
+}
+
+TEST_F(AudioSourceTest, EachSourceFollowsTheVolumeOfItsBusAndSpeakersAreVoices) {
+    listener().setBusVolume(AudioListener::Bus::Music, 0.5f);
+    listener().setBusVolume(AudioListener::Bus::Voices, 0.25f);
+    listener().setBusVolume(AudioListener::Bus::Effects, std::nanf(""));  // not a number: full
+    AudioSource* music = source("music");
+    music->bus = AudioListener::Bus::Music;
+    AudioSource* effect = source("click");
+    AudioSource* voice = source("clap");
+    voice->speaker = "auctioneer";
+    voice->bus = AudioListener::Bus::Music;  // whoever speaks is a voice, whatever the scene says
+    listener().setVolume(0.8f);
+    for (AudioSource* s : {music, effect, voice}) s->play();
+    const auto& plays = listener().plays();
+    ASSERT_EQ(plays.size(), 3u);
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.4f);
+    EXPECT_FLOAT_EQ(plays[1].volume, 0.8f);
+    EXPECT_FLOAT_EQ(plays[2].volume, 0.2f);
+    EXPECT_EQ(voice->audibleBus(), AudioListener::Bus::Voices);
 }
