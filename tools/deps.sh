@@ -32,9 +32,12 @@ GT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# Only tools/fuzz.sh needs these: clang and its libFuzzer runtime.
+GT_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 gt_missing_packages() {
   local p
-  for p in "${GT_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       printf '%s\n' "$p"
     fi
@@ -42,8 +45,16 @@ gt_missing_packages() {
 }
 
 gt_install_deps() {
+  gt_install_packages "${GT_PACKAGES[@]}"
+}
+
+gt_install_fuzz_deps() {
+  gt_install_packages "${GT_FUZZ_PACKAGES[@]}"
+}
+
+gt_install_packages() {
   local missing
-  mapfile -t missing < <(gt_missing_packages)
+  mapfile -t missing < <(gt_missing_packages "$@")
   if [ "${#missing[@]}" -eq 0 ]; then
     return 0
   fi

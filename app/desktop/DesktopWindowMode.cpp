@@ -5,6 +5,7 @@
 #include "engine/render/WindowLoop.h"
 #include "app/desktop/WindowScenarioHost.h"
 #include "app/headless/GameSession.h"
+#include "app/headless/Interrupt.h"
 #include "app/headless/LaunchOptions.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/Runtime.h"
@@ -43,6 +44,7 @@ int DesktopWindowMode::run(GameSession& session, const LaunchOptions& o, std::os
     s.screenshotAfter = o.screenshotAfter;
     if (o.frames) s.maxFrames = *o.frames;
     s.maxSeconds = o.seconds;
+    s.stopRequests = &Interrupt::count;
     // The loop comes first: its frame timing must hear the physics steps end before any
     // system the scene brings adds hooks of its own.
     engine::WindowLoop loop(*window_, rt, s);
@@ -68,6 +70,7 @@ int DesktopWindowMode::runScenario(GameSession& session, const LaunchOptions& o,
     engine::WindowLoop::Settings s;
     s.fps = o.fps;
     if (pace == Pace::FixedFrames) s.fixedFrameTime = session.frameTime();
+    s.stopRequests = &Interrupt::count;
     WindowScenarioHost host(session, *window_, s);
     const int status = script(host);
     if (!o.screenshot) return status;

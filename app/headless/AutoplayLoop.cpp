@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "app/headless/Interrupt.h"
 #include "app/headless/scenario/ScenarioHost.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/GameObject.h"
@@ -42,10 +43,17 @@ int AutoplayLoop::run(ScenarioHost& host, int missions, std::ostream& out, std::
     // window): the run's length is read from the game's own clock either way.
     const double start = engine::Time::unscaledTime();
     const double limit = kGameSecondsPerMission * missions;
-    while (alive && !alive->finished() && !rt.quitRequested() && engine::Time::unscaledTime() - start < limit) {
+    while (alive && !alive->finished() && !rt.quitRequested() && !Interrupt::requested() &&
+           engine::Time::unscaledTime() - start < limit) {
         host.runFrame();
     }
     const double elapsed = engine::Time::unscaledTime() - start;
+    if (Interrupt::requested()) {
+        const size_t played = alive ? alive->reports().size() : 0;
+        err << "gaveltown: the autoplay was interrupted after " << played << " of " << missions << " missions"
+            << std::endl;
+        return 1;
+    }
     if (!alive || !alive->finished()) {
         err << "gaveltown: the autoplay did not finish its missions within " << elapsed << " s" << std::endl;
         return 1;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -24,14 +25,37 @@ CLI::Validator wholeNumber(uint64_t max) {
         "");
 }
 
-CLI::Validator seconds(bool zeroAllowed) {
+// Far longer than any run anyone waits for, and few enough frames to count.
+constexpr double kLongestRun = 1e7;
+// Frames shorter than this would make a second of game time take millions of frames.
+constexpr double kShortestFrame = 1e-4;
+constexpr double kLongestFrame = 1.0;
+constexpr double kFastestFps = 1000.0;
+
+std::string formatted(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+CLI::Validator seconds(double least, double most, bool zeroAllowed) {
     return CLI::Validator(
-        [zeroAllowed](std::string& s) -> std::string {
+        [=](std::string& s) -> std::string {
             const auto n = literals::number(s);
-            // A frame time must stay above zero as the float the runtime ticks with.
-            if (n && (static_cast<float>(*n) > 0.0f || (zeroAllowed && *n == 0.0))) return {};
-            return std::string("expected a number of seconds ") + (zeroAllowed ? ">= 0" : "> 0") + ", got \"" + s +
-                   "\"";
+            if (n && ((zeroAllowed && *n == 0.0) || (*n >= least && *n > 0.0)) && *n <= most) return {};
+            return "expected a number of seconds from " + std::string(zeroAllowed ? "0" : formatted(least)) +
+                   " to " + formatted(most) + ", got \"" + s + "\"";
+        },
+        "");
+}
+
+CLI::Validator framesPerSecond() {
+    return CLI::Validator(
+        [](std::string& s) -> std::string {
+            const auto n = literals::number(s);
+            if (n && *n > 0.0 && *n <= kFastestFps) return {};
+            return "expected a number of frames per second above 0 and up to " + formatted(kFastestFps) + ", got \"" +
+                   s + "\"";
         },
         "");
 }
@@ -62,7 +86,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
         ->type_name("ISO8601");
     app.add_option("--frame-time", o.frameTime, "real seconds per headless frame (default 1/60)")
         ->type_name("S")
-        ->check(seconds(false));
+        ->check(seconds(kShortestFrame, kLongestFrame, false));
     app.add_option("--content", content, "an extra content folder, searched before the built-in one (repeatable)")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
@@ -72,7 +96,7 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
                           ->check(wholeNumber(UINT32_MAX));
     auto* secondsOpt = app.add_option("--seconds", runSeconds, "length of a plain headless run in real seconds")
                            ->type_name("S")
-                           ->check(seconds(true));
+                           ->check(seconds(0.0, kLongestRun, true));
     auto* autoplayOpt = app.add_option("--autoplay", autoplayMissions, "play N whole missions by itself in the gameplay scene, one line each, in the window unless --headless; exit 0 when all completed")
                             ->type_name("N")
                             ->check(CLI::Range(1, 1000));
@@ -80,9 +104,9 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
     app.add_option("--height", o.height, "window height in pixels (default 720)")->type_name("N")->check(CLI::Range(64, 16384));
     app.add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 switches)");
     app.add_flag("--no-vsync", noVsync, "do not wait for the display's refresh (vsync is on by default)");
-    auto* fpsOpt = app.add_option("--fps", fpsCap, "cap the window's frame rate at N frames per second")->type_name("N")->check(CLI::PositiveNumber);
+    auto* fpsOpt = app.add_option("--fps", fpsCap, "cap the window's frame rate at N frames per second")->type_name("N")->check(framesPerSecond());
     auto* shotOpt = app.add_option("--screenshot", screenshot, "save a PNG of the window to FILE after --after seconds, then exit; with --scenario, play the script in the window and save FILE at its end")->type_name("FILE");
-    app.add_option("--after", o.screenshotAfter, "seconds before --screenshot is taken (default 1)")->type_name("S")->check(seconds(true))->needs(shotOpt);
+    app.add_option("--after", o.screenshotAfter, "seconds before --screenshot is taken (default 1)")->type_name("S")->check(seconds(0.0, kLongestRun, true))->needs(shotOpt);
     auto* adsOpt = app.add_option("--ads-config", adsConfig, "the simulated ad networks' settings, a JSON file (default: content/services/ads-config.json)")
                        ->type_name("FILE")
                        ->check(CLI::ExistingFile.description(""));
@@ -99,9 +123,17 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
         if (!clock.empty()) {
             o.clock = engine::Clock::parseIso8601(clock);
             if (!o.clock) {
-                throw CLI::ValidationError("--clock", "expected a date and time such as 2026-12-22T10:00:00Z, got \"" +
-                                                          clock + "\"");
+                throw CLI::ValidationError("--clock", "expected a date and time from " +
+                                                          std::to_string(engine::Clock::kFirstYear) + " to " +
+                                                          std::to_string(engine::Clock::kLastYear) +
+                                                          " such as 2026-12-22T10:00:00Z, got \"" + clock + "\"");
             }
+        }
+        // The frame count of a run of --seconds must be one the loop can count to.
+        if (secondsOpt->count() > 0 && runSeconds / o.frameTime > static_cast<double>(UINT32_MAX)) {
+            throw CLI::ValidationError("--seconds", formatted(runSeconds) + " s at " + formatted(o.frameTime) +
+                                                        " s a frame would be more than " +
+                                                        std::to_string(UINT32_MAX) + " frames");
         }
     } catch (const CLI::CallForHelp&) {
         out << app.help();

@@ -23,8 +23,12 @@ std::optional<fs::path> DataFolder::defaultPath() {
 fs::path DataFolder::prepare(const fs::path& path) {
     if (path.empty()) throw std::runtime_error("the data folder name is empty");
     std::error_code ec;
+    const bool existed = fs::exists(path, ec);
     fs::create_directories(path, ec);
     if (ec) throw std::runtime_error("cannot create the data folder " + path.string() + ": " + ec.message());
+    // It holds the player's name, age and progress: theirs alone, whatever the umask. A
+    // folder they chose that already existed keeps the mode they gave it.
+    if (!existed) fs::permissions(path, fs::perms::owner_all, ec);
     if (!fs::is_directory(path, ec)) {
         throw std::runtime_error("the data folder " + path.string() + " exists but is not a folder");
     }

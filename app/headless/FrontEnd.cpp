@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/headless/AutoplayLoop.h"
 #include "app/headless/CommandLine.h"
 #include "app/headless/ContentRoots.h"
@@ -16,6 +18,7 @@
 #include "app/headless/DeviceLog.h"
 #include "app/headless/GameSession.h"
 #include "app/headless/HeadlessLoop.h"
+#include "app/headless/Interrupt.h"
 #include "app/headless/ScenarioModules.h"
 #include "app/headless/online/OnlineWorld.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
@@ -25,8 +28,10 @@
 #include "engine/core/EngineTypes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/media/SpeechSynth.h"
 #include "game/GameRun.h"
 #include "game/GameTypes.h"
+#include "game/items/ShopPayment.h"
 
 namespace frontend {
 
@@ -58,12 +63,74 @@ void useUtcUnlessTzIsSet() {
     ::tzset();
 }
 
+// Plays the run in the mode the options chose; the session (and with it the store) is
+// closed, quit callbacks and all, before this returns.
+struct Mode {
+    WindowMode* window = nullptr;
+    bool windowed = false;
+    bool scriptInWindow = false;
+    bool autoplayInWindow = false;
+    bool fallbackAutoplay = false;
+};
+
+int runSession(engine::Clock& clock, GameSession::Settings settings, const LaunchOptions& o,
+               const std::optional<std::string>& script, const Mode& mode, std::ostream& out, std::ostream& err) {
+    WindowMode* window = mode.window;
+    GameSession session(clock, std::move(settings));
+    int status = 2;
+
+    if (script) {
+        ScenarioExtensions extensions;
+        installScenarioModules(extensions);
+        if (mode.scriptInWindow) {
+            status = window->runScenario(
+                session, o, [&](ScenarioHost& host) {
+                    ScenarioRunner runner(host, out, err, &extensions);
+                    return runner.run(o.scenario->string(), *script);
+                },
+                out, err);
+        } else {
+            ScenarioRunner runner(session, out, err, &extensions);
+            status = runner.run(o.scenario->string(), *script);
+        }
+    } else if (mode.autoplayInWindow) {
+        // Watched in the window, the autoplay plays in real time, as a player would.
+        status = window->runScenario(
+            session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err,
+            WindowMode::Pace::RealTime);
+    } else if (o.autoplay || mode.fallbackAutoplay) {
+        status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
+    } else if (mode.windowed) {
+        status = window->run(session, o, out, err);
+    } else {
+        status = HeadlessLoop::run(session, o.scene, HeadlessLoop::Length{o.frames, o.seconds}, out, err);
+    }
+    return status;
+}
+
+// Files and folders the run makes are its user's alone, whatever umask it was started
+// with; the umask before comes back when the run ends.
+class PrivateFiles {
+public:
+    PrivateFiles() : previous_(::umask(077)) {}
+    ~PrivateFiles() { ::umask(previous_); }
+    PrivateFiles(const PrivateFiles&) = delete;
+    PrivateFiles& operator=(const PrivateFiles&) = delete;
+
+private:
+    mode_t previous_;
+};
+
 }  // namespace
 
 int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ostream& err, WindowMode* window) {
     const CommandLine::Outcome parsed = CommandLine::parse(argc, argv, out, err);
     if (!parsed.options) return parsed.exitCode;
     const LaunchOptions& o = *parsed.options;
+    // Before the window opens, whose library would otherwise take the signals for itself.
+    const Interrupt interrupt;
+    // Everything the game writes (store, logs, analytics) is the player's alone.
+    const PrivateFiles privateFiles;
 
     // Check all input before anything is written to disk.
     std::optional<std::string> script;
@@ -115,7 +182,9 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
     // themselves too, as nobody is there to close them.
     online.adsCloseByThemselves = !windowed || autoplayInWindow;
 
-    // A window plays in the player's own time; headless runs keep their clock to themselves.
+    // A window plays in the player's own time; headless runs keep their clock to themselves,
+    // and have no sound to play.
+    if (!windowed && !scriptInWindow) engine::SpeechSynth::keepAwayFromSoundServers();
     if (!windowed) useUtcUnlessTzIsSet();
     engine::Clock clock = windowed && !o.clock && !autoplayInWindow
                               ? engine::Clock::system()
@@ -155,38 +224,16 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.frameTime = static_cast<float>(o.frameTime);
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
         settings.onStart = [&online, windowed](engine::Runtime& rt) {
+            // Money a crash or a kill kept from the player last time is theirs from the start.
+            game::ShopPayment::payAllOwed();
             online.applyTo(rt);
             game::prepareRun(rt);
             if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
         };
-        GameSession session(clock, std::move(settings));
-
-        if (script) {
-            ScenarioExtensions extensions;
-            installScenarioModules(extensions);
-            if (scriptInWindow) {
-                status = window->runScenario(
-                    session, o, [&](ScenarioHost& host) {
-                        ScenarioRunner runner(host, out, err, &extensions);
-                        return runner.run(o.scenario->string(), *script);
-                    },
-                    out, err);
-            } else {
-                ScenarioRunner runner(session, out, err, &extensions);
-                status = runner.run(o.scenario->string(), *script);
-            }
-        } else if (autoplayInWindow) {
-            // Watched in the window, the autoplay plays in real time, as a player would.
-            status = window->runScenario(
-                session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err,
-                WindowMode::Pace::RealTime);
-        } else if (o.autoplay || fallbackAutoplay) {
-            status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
-        } else if (windowed) {
-            status = window->run(session, o, out, err);
-        } else {
-            status = HeadlessLoop::run(session, o.scene, HeadlessLoop::Length{o.frames, o.seconds}, out, err);
-        }
+        status = runSession(clock, std::move(settings), o, script,
+                            Mode{window, windowed, scriptInWindow, autoplayInWindow, fallbackAutoplay}, out, err);
+        engine::log::info("gaveltown ends with status {}{}", status,
+                          Interrupt::requested() ? ", interrupted by a signal" : "");
     } catch (const std::exception& e) {
         err << "gaveltown: " << e.what() << std::endl;
         status = 2;

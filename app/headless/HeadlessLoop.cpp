@@ -1,40 +1,16 @@
 #include "app/headless/HeadlessLoop.h"
 
-#include <atomic>
 #include <cmath>
-#include <csignal>
 #include <ostream>
 
 #include "app/headless/GameSession.h"
+#include "app/headless/Interrupt.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/Runtime.h"
 
 namespace frontend {
 
 namespace {
-
-std::atomic<bool> g_interrupted{false};
-
-void onSignal(int) { g_interrupted = true; }
-
-// Catches SIGINT and SIGTERM for the loop's lifetime, so an interrupted run still quits
-// the way the app quits (quit callbacks, store closed).
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        g_interrupted = false;
-        previousInt_ = std::signal(SIGINT, onSignal);
-        previousTerm_ = std::signal(SIGTERM, onSignal);
-    }
-    ~InterruptGuard() {
-        std::signal(SIGINT, previousInt_);
-        std::signal(SIGTERM, previousTerm_);
-    }
-
-private:
-    void (*previousInt_)(int);
-    void (*previousTerm_)(int);
-};
 
 std::string activeSceneName(engine::Runtime& rt) {
     const engine::Scene* s = rt.scenes().activeScene();
@@ -61,11 +37,10 @@ int HeadlessLoop::run(GameSession& session, const std::string& startScene, Lengt
     std::optional<uint64_t> limit = length.frames;
     if (length.seconds) limit = static_cast<uint64_t>(std::ceil(*length.seconds / session.frameTime() - 1e-9));
 
-    InterruptGuard guard;
     std::string shown = startScene;
     const engine::Scene* shownScene = rt.scenes().activeScene();
     uint64_t frame = 0;
-    while ((!limit || frame < *limit) && !rt.quitRequested() && !g_interrupted) {
+    while ((!limit || frame < *limit) && !rt.quitRequested() && !Interrupt::requested()) {
         session.runFrame();
         ++frame;
         const engine::Scene* now = rt.scenes().activeScene();
@@ -75,7 +50,7 @@ int HeadlessLoop::run(GameSession& session, const std::string& startScene, Lengt
             out << "frame " << frame << ": scene " << shown << std::endl;
         }
     }
-    const char* why = rt.quitRequested() ? "the game quit" : (g_interrupted ? "interrupted" : "done");
+    const char* why = rt.quitRequested() ? "the game quit" : (Interrupt::requested() ? "interrupted" : "done");
     out << why << " after " << frame << " frames (" << static_cast<double>(frame) * session.frameTime() << " s)"
         << std::endl;
     return 0;

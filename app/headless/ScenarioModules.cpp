@@ -3,7 +3,10 @@
 #include "app/headless/media/MediaCommands.h"
 #include "app/headless/online/OnlineCommands.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
+#include "app/headless/screen/ColourCommands.h"
 #include "app/headless/screen/ScreenCommands.h"
+#include "app/headless/world/CountCommands.h"
+#include "app/headless/world/PlaceCommands.h"
 #include "app/headless/world/WorldCommands.h"
 
 namespace frontend {
@@ -13,6 +16,9 @@ void installScenarioModules(ScenarioExtensions& extensions) {
     installMediaCommands(extensions);
     installWorldCommands(extensions);
     installScreenCommands(extensions);
+    installColourCommands(extensions);
+    installPlaceCommands(extensions);
+    installCountCommands(extensions);
 }
 
 }  // namespace frontend

@@ -13,6 +13,7 @@
 
 #include "engine/content/ObjectSpecTree.h"
 #include "engine/core/ContentLoader.h"
+#include "engine/core/JsonInput.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Registry.h"
 #include "engine/core/TypeDesc.h"
@@ -24,11 +25,7 @@ namespace {
 // Ordered, so the first fault reported is the first one in the file.
 using OrderedJson = nlohmann::ordered_json;
 
-std::string describe(const OrderedJson& j) {
-    std::string s = j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
-    if (s.size() > 48) s = s.substr(0, 45) + "...";
-    return s;
-}
+std::string describe(const OrderedJson& j) { return JsonInput::excerpt(j); }
 
 std::string member(const std::string& place, std::string_view key) {
     return place.empty() ? std::string(key) : place + "." + std::string(key);
@@ -52,29 +49,10 @@ public:
     }
 
     OrderedJson parse(std::string_view text) const {
-        // The library keeps one of two equal keys without a word; a doubled key is almost
-        // always a pasting mistake whose lost half someone meant.
-        std::vector<std::set<std::string>> keys;
-        const auto checkKeys = [&](int, OrderedJson::parse_event_t event, OrderedJson& parsed) {
-            if (event == OrderedJson::parse_event_t::object_start) keys.emplace_back();
-            if (event == OrderedJson::parse_event_t::object_end) keys.pop_back();
-            if (event == OrderedJson::parse_event_t::key && !keys.back().insert(parsed.get<std::string>()).second) {
-                fail("", "key '" + parsed.get<std::string>() + "' appears twice in one object");
-            }
-            return true;
-        };
         try {
-            return OrderedJson::parse(text.begin(), text.end(), checkKeys);
-        } catch (const OrderedJson::parse_error& e) {
-            // The library's message starts with its own id and position; ours names the
-            // file and keeps only the reason.
-            std::string why = e.what();
-            const size_t col = why.find("column ");
-            const size_t colon = col == std::string::npos ? std::string::npos : why.find(": ", col);
-            if (colon != std::string::npos) why = why.substr(colon + 2);
-            const auto [line, column] = lineColumn(text, e.byte);
-            throw ContentError(file_ + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-                               why);
+            return JsonInput::parse<OrderedJson>(text, file_);
+        } catch (const JsonInputError& e) {
+            throw ContentError(e.what());
         }
     }
 
@@ -109,21 +87,6 @@ public:
     }
 
 private:
-    static std::pair<size_t, size_t> lineColumn(std::string_view text, size_t byte) {
-        // `byte` counts from 1 and points at the character that could not be read.
-        const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
-        size_t line = 1, column = 1;
-        for (size_t i = 0; i < end; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        return {line, column};
-    }
-
     const OrderedJson& array(const OrderedJson& j, const std::string& place) const {
         if (!j.is_array()) fail(place, "expected an array, got " + describe(j));
         return j;
@@ -454,6 +417,21 @@ private:
     const ContentParser::TemplateLookup& lookup_;
 };
 
+// Saturates rather than wrapping, so a count far past the limit still reads as too many.
+std::size_t plus(std::size_t a, std::size_t b) { return b > SIZE_MAX - a ? SIZE_MAX : a + b; }
+
+std::size_t objectsIn(const ObjectSpec& s) {
+    std::size_t n = s.placed ? s.placed->objects : 1;
+    for (const ObjectSpec& child : s.children) n = plus(n, objectsIn(child));
+    return n;
+}
+
+std::string tooMany(const char* what, std::size_t n) {
+    return std::string(what) + " would make " + (n == SIZE_MAX ? std::string("countless") : std::to_string(n)) +
+           " objects with its placements, more than the " + std::to_string(ContentParser::kMaxObjects) +
+           " one file may make";
+}
+
 }  // namespace
 
 SceneSpec ContentParser::parseScene(const std::string& file, std::string_view text) const {
@@ -466,7 +444,12 @@ SceneSpec ContentParser::parseScene(const std::string& file, std::string_view te
     if (!list.is_array()) r.fail("objects", "expected an array, got " + describe(list));
     SceneSpec s;
     s.file = file;
-    for (size_t i = 0; i < list.size(); ++i) s.objects.push_back(r.object(list[i], element("objects", i)));
+    std::size_t objects = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        s.objects.push_back(r.object(list[i], element("objects", i)));
+        objects = plus(objects, objectsIn(s.objects.back()));
+        if (objects > kMaxObjects) r.fail(element("objects", i), tooMany("the scene", objects));
+    }
     return s;
 }
 
@@ -481,6 +464,8 @@ TemplateSpec ContentParser::parseTemplate(const std::string& name, const std::st
     t.name = name;
     t.file = file;
     t.root = r.object(j.at("root"), "root");
+    t.objects = objectsIn(t.root);
+    if (t.objects > kMaxObjects) r.fail("root", tooMany("the template", t.objects));
     return t;
 }
 

@@ -19,6 +19,11 @@ public:
     // it exists but cannot be used.
     using TemplateLookup = std::function<std::shared_ptr<const TemplateSpec>(const std::string& name)>;
 
+    // A scene or template may make at most this many objects, its placements' copies
+    // included: a few lines placing each other ten times over would otherwise ask for
+    // more objects than any machine holds.
+    static constexpr std::size_t kMaxObjects = 500000;
+
     explicit ContentParser(TemplateLookup lookup) : lookup_(std::move(lookup)) {}
 
     // `file` names the file in messages.

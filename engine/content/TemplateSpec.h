@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/content/ObjectSpec.h"
@@ -11,6 +12,8 @@ struct TemplateSpec {
     std::string name;
     std::string file;
     ObjectSpec root;
+    // Objects one placement of it makes, its own placements' copies included.
+    std::size_t objects = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,13 @@ class Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
+    // The years the clock shows: well inside what its count of nanoseconds holds (1678
+    // to 2262), so no date it shows, and no jump from one, overflows it.
+    static constexpr int kFirstYear = 1970;
+    static constexpr int kLastYear = 2200;
+    static TimePoint earliest();
+    static TimePoint latest();
+
     // Follows the system clock (plus any jumps).
     static Clock system();
     // Starts at `start` and advances only through advanceReal/advance.
@@ -32,11 +39,13 @@ public:
     // Frames report their real duration here; only a simulated clock moves with it.
     void advanceReal(double seconds);
     // A jump of the wall clock (may be negative), as when a device's date is changed.
-    void advance(double seconds);
+    // False, and the clock stays, when the jump would leave the years above.
+    bool advance(double seconds);
 
     bool isSimulated() const { return simulated_; }
 
-    // "2026-12-22T10:00:00Z" (a fractional part and "+hh:mm" offsets are accepted).
+    // "2026-12-22T10:00:00Z" (a fractional part and "+hh:mm" offsets are accepted), in
+    // the years above.
     static std::optional<TimePoint> parseIso8601(const std::string& text);
     static std::string formatIso8601(TimePoint t);
 

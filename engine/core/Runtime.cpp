@@ -42,7 +42,22 @@ void Runtime::setLoader(std::unique_ptr<ContentLoader> loader) {
     scenes_.setLoader(loader_.get());
 }
 
-void Runtime::addHook(Hook stage, std::function<void(float)> fn) { hooks_[stage].push_back(std::move(fn)); }
+HookHandle Runtime::addHook(Hook stage, std::function<void(float)> fn) {
+    auto entry = std::make_shared<HookEntry>();
+    entry->fn = std::move(fn);
+    hooks_[stage].push_back(entry);
+    return HookHandle(entry);
+}
+
+void Runtime::runHooks(Hook stage, float seconds) {
+    std::vector<std::shared_ptr<HookEntry>>& list = hooks_[stage];
+    // Walked on a copy: one may add another (a service made on first use hooks itself
+    // in), which joins from the next walk on; one removed during the walk is skipped.
+    for (const auto& h : std::vector(list)) {
+        if (!h->removed) h->fn(seconds);
+    }
+    std::erase_if(list, [](const std::shared_ptr<HookEntry>& h) { return h->removed; });
+}
 
 void Runtime::registerComponent(Component* c) {
     c->registered_ = true;
@@ -112,14 +127,12 @@ void Runtime::tick(float realSeconds) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         runPhase(fixedUpdates_, &Component::fixedUpdate);
-        // Hooks are walked on a copy: one may add another (a service made on first use
-        // hooks itself in), which joins from the next walk on.
-        for (auto& h : std::vector(hooks_[Hook::PhysicsStep])) h(time_.fixedDeltaTime);
+        runHooks(Hook::PhysicsStep, time_.fixedDeltaTime);
         time_.inFixedStep = false;
     }
     if (steps == maxSteps) physicsAccumulator_ = std::min(physicsAccumulator_, double(time_.fixedDeltaTime));
 
-    for (auto& h : std::vector(hooks_[Hook::BeforeUpdate])) h(time_.deltaTime);
+    runHooks(Hook::BeforeUpdate, time_.deltaTime);
     runStarts();
     runPhase(updates_, &Component::update);
 
@@ -127,9 +140,11 @@ void Runtime::tick(float realSeconds) {
     routines_.tick();
 
     runPhase(lateUpdates_, &Component::lateUpdate);
-    for (auto& h : std::vector(hooks_[Hook::AfterLateUpdate])) h(time_.deltaTime);
+    runHooks(Hook::AfterLateUpdate, time_.deltaTime);
 
     endOfFrame();
+    // A store whose writes fail tries the disk again now and then without waiting for a write.
+    if (store_) store_->retryIfDue();
     g_current = outer;
 }
 

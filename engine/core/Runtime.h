@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HookHandle.h"
 #include "engine/core/Invoker.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
@@ -87,8 +88,9 @@ public:
     static T* serviceOfCurrentRun();
 
     enum class Hook { PhysicsStep, BeforeUpdate, AfterLateUpdate };
-    // Hooks run in the order added; a physics hook receives the step length.
-    void addHook(Hook stage, std::function<void(float)> fn);
+    // Hooks run in the order added; a physics hook receives the step length. A hook runs
+    // while the returned handle lives.
+    [[nodiscard]] HookHandle addHook(Hook stage, std::function<void(float)> fn);
 
     // Live components in creation order, enabled or not, shown or not.
     const std::vector<Component*>& liveComponents() const { return live_; }
@@ -113,6 +115,7 @@ private:
     void queueStart(Component* c);
     void runStarts();
     void runPhase(std::vector<Component*>& list, void (Component::*fn)());
+    void runHooks(Hook stage, float seconds);
     void endOfFrame();
     void runDestroyQueue();
     void compactLists();
@@ -128,7 +131,7 @@ private:
     std::filesystem::path dataDir_;
 
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
-    std::map<Hook, std::vector<std::function<void(float)>>> hooks_;
+    std::map<Hook, std::vector<std::shared_ptr<HookEntry>>> hooks_;
 
     std::vector<Component*> live_, updates_, fixedUpdates_, lateUpdates_, starts_;
     std::vector<Ref<Object>> destroyQueue_;

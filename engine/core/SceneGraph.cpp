@@ -167,11 +167,13 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     teardown(o);
     Runtime::current().listsDirty_ = true;
     std::unique_ptr<GameObject> owned;
+    // From the back: a scene unloads last root first, and the newest objects are the
+    // likeliest to go, so this stays short however long the list is.
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-        auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &o; });
-        if (it != list.end()) {
+        auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& p) { return p.get() == &o; });
+        if (it != list.rend()) {
             owned = std::move(*it);
-            list.erase(it);
+            list.erase(std::next(it).base());
         }
     };
     if (o.parent_) {

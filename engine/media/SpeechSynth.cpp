@@ -1,6 +1,7 @@
 #include "engine/media/SpeechSynth.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -55,6 +56,10 @@ struct Library {
     }
 };
 
+// A server address that leads nowhere: the audio layer gives up at once, before it makes
+// any folder, and falls back to nothing it would open.
+constexpr const char* kNoServer = "unix:/nonexistent/gaveltown-no-sound-server";
+
 Library& library() {
     static Library lib;
     return lib;
@@ -106,5 +111,7 @@ SpeechSynth::Result SpeechSynth::synthesize(std::string_view text, const std::st
     r.ok = e == EE_OK;
     return r;
 }
+
+void SpeechSynth::keepAwayFromSoundServers() { ::setenv("PULSE_SERVER", kNoServer, 1); }
 
 }  // namespace engine

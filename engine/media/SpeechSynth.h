@@ -29,6 +29,11 @@ public:
     SpeechSynth();
     // A synth that never speaks, saying why; for runs that want no voice.
     static std::unique_ptr<SpeechSynth> silent(std::string reason);
+    // For runs without sound: the library's audio layer reaches for the sound server when
+    // it starts, even though it only ever hands samples back here, and that leaves the
+    // server's folders in the player's runtime and configuration folders. Call before
+    // the first voice is made; the samples are the same.
+    static void keepAwayFromSoundServers();
 
     bool available() const { return problem_.empty(); }
     // Why the synth cannot speak ("" when it can).

@@ -13,13 +13,8 @@ namespace engine {
 
 Tween::Tween() {
     Runtime& rt = Runtime::current();
-    std::weak_ptr<char> alive = alive_;
-    // The runtime keeps its hooks after the service is dropped at quit; the token
-    // makes a late call a no-op instead of a use of freed memory.
-    rt.addHook(Runtime::Hook::BeforeUpdate, [this, alive, &rt](float gameDelta) {
-        if (alive.expired()) return;
-        advance(gameDelta, rt.time().unscaledDeltaTime);
-    });
+    frameHook_ = rt.addHook(Runtime::Hook::BeforeUpdate,
+                            [this, &rt](float gameDelta) { advance(gameDelta, rt.time().unscaledDeltaTime); });
 }
 
 Tween::~Tween() = default;

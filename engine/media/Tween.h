@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/HookHandle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/media/Ease.h"
@@ -102,7 +103,8 @@ private:
     std::vector<Entry> added_;  // started while advancing; joined after the walk
     bool walking_ = false;
     Id nextId_ = 1;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle frameHook_;
 };
 
 }  // namespace engine

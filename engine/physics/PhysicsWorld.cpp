@@ -15,9 +15,7 @@ bool validLayer(int layer, const char* what) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::WorldImpl>()) {
-    // The runtime drops its services, this one included, only after the last frame;
-    // the hook never outlives the world it calls.
-    Runtime::current().addHook(Runtime::Hook::PhysicsStep, [this](float dt) { step(dt); });
+    stepHook_ = Runtime::current().addHook(Runtime::Hook::PhysicsStep, [this](float dt) { step(dt); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

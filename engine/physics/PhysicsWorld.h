@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/HookHandle.h"
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -74,6 +75,8 @@ private:
     friend class Rigidbody;
     friend struct detail::PhysicsAccess;
     std::unique_ptr<detail::WorldImpl> impl_;
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle stepHook_;
 };
 
 }  // namespace engine

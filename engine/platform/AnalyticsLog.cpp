@@ -59,8 +59,10 @@ int AnalyticsLog::count(std::string_view name) const {
 
 std::string AnalyticsLog::toJsonLine(const Event& e) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : e.params) {
-        std::visit([&](const auto& v) { params[key] = v; }, value);
+    // Not a structured binding: clang before 16 cannot capture one in the lambda.
+    for (const auto& entry : e.params) {
+        const auto& key = entry.first;
+        std::visit([&](const auto& v) { params[key] = v; }, entry.second);
     }
     nlohmann::ordered_json j;
     j["name"] = e.name;

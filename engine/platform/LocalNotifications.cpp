@@ -39,10 +39,7 @@ std::string textOf(const Json& j, const char* key) {
 
 LocalNotifications::LocalNotifications()
     : LocalNotifications(Runtime::current().dataDir(), Runtime::current().clock()) {
-    std::weak_ptr<char> alive = alive_;
-    Runtime::current().addHook(Runtime::Hook::BeforeUpdate, [this, alive](float) {
-        if (!alive.expired()) deliverDue();
-    });
+    frameHook_ = Runtime::current().addHook(Runtime::Hook::BeforeUpdate, [this](float) { deliverDue(); });
 }
 
 LocalNotifications::LocalNotifications(std::filesystem::path folder, const Clock& clock)
@@ -112,14 +109,18 @@ void LocalNotifications::save() const {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     const std::filesystem::path tmp = file_.string() + ".tmp";
+    bool written = false;
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         out << doc.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
         out.flush();
-        if (!out) {
-            log::error("could not write {}; notifications are kept for this run only", tmp.string());
-            return;
-        }
+        written = static_cast<bool>(out);
+    }
+    if (!written) {
+        log::error("could not write {}; notifications are kept for this run only", tmp.string());
+        // A full disk leaves a half-written file that nothing would read or remove.
+        std::filesystem::remove(tmp, ec);
+        return;
     }
     std::filesystem::rename(tmp, file_, ec);
     if (ec) log::error("could not replace {}: {}", file_.string(), ec.message());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/HookHandle.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/LocalNotification.h"
 
@@ -65,7 +66,8 @@ private:
     std::vector<LocalNotification> delivered_;
     size_t taken_ = 0;
     int nextId_ = 1;
-    std::shared_ptr<char> alive_ = std::make_shared<char>();
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle frameHook_;
 };
 
 }  // namespace engine

@@ -6,16 +6,35 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ads/AdScreen.h"
+#include "engine/store/SettingsStore.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace engine {
 
+namespace {
+// The strip along the top of the screen a top banner may take, in points of the ads'
+// reference screen: cards start below it so neither hides the other.
+constexpr float kTopBannerStrip = 56.0f;
+}  // namespace
+
+float NotificationToasts::firstCardTop(glm::vec2 window) {
+    const float point = CanvasScaler(AdScreen::kReferenceScreen, window).scale();
+    return kTopBannerStrip * point + 8.0f * std::max(window.y / 1080.0f, 0.5f);
+}
+
 void NotificationToasts::update(Runtime& rt, double now) {
     std::erase_if(toasts_, [now](const Toast& t) { return t.until <= now; });
+    if (SettingsStore* store = rt.store()) {
+        for (std::string& line : store->takeNotices()) show("Saving", std::move(line), now);
+    }
     LocalNotifications* service = rt.findService<LocalNotifications>();
     if (!service) return;
-    for (LocalNotification& n : service->takeDelivered()) {
-        toasts_.push_front(Toast{std::move(n.title), std::move(n.text), now + kShownSeconds});
-    }
+    for (LocalNotification& n : service->takeDelivered()) show(std::move(n.title), std::move(n.text), now);
+}
+
+void NotificationToasts::show(std::string title, std::string text, double now, double seconds) {
+    toasts_.push_front(Toast{std::move(title), std::move(text), now + seconds});
     while (toasts_.size() > kMostShown) toasts_.pop_back();
 }
 
@@ -23,7 +42,7 @@ void NotificationToasts::draw(ImDrawList& list, const FontSet& fonts, glm::vec2 
     const float unit = std::max(window.y / 1080.0f, 0.5f);
     const float width = std::min(window.x - 40.0f * unit, 760.0f * unit);
     const float titlePx = 30.0f * unit, textPx = 26.0f * unit, pad = 16.0f * unit;
-    float y = 20.0f * unit;
+    float y = firstCardTop(window);
     for (const Toast& t : toasts_) {
         // Fades out over its last half second.
         const float alpha = float(std::clamp((t.until - now) / 0.5, 0.0, 1.0));

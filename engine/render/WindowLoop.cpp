@@ -27,6 +27,7 @@
 #include "engine/render/UiInteraction.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/store/SettingsStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteRegistry.h"
 #include "engine/ui/UiFrame.h"
@@ -43,6 +44,16 @@ double now() {
 }
 
 constexpr double kLongestFrame = 0.25;  // a stall (a drag of the window) counts as no more
+// How long the window stays up at the end to name what could not be saved.
+constexpr double kLastWordsSeconds = 4.0;
+
+std::string listed(const std::vector<std::string>& keys) {
+    constexpr size_t kNamed = 6;
+    std::string text;
+    for (size_t i = 0; i < keys.size() && i < kNamed; ++i) text += (i ? ", " : "") + keys[i];
+    if (keys.size() > kNamed) text += " and " + std::to_string(keys.size() - kNamed) + " more";
+    return text;
+}
 
 }  // namespace
 
@@ -101,6 +112,8 @@ struct WindowLoop::Parts {
     }
 
     double lastStart = -1.0;
+    double closingUntil = -1.0;  // >= 0: the run is ending, the window shows why it waits
+    unsigned stopRequestsSeen = 0;
     double physicsEnd = 0.0;
     double startedAt = 0.0;
     unsigned long long frames = 0;
@@ -110,6 +123,21 @@ struct WindowLoop::Parts {
     int status = 0;
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
+    // Last, so it is let go first.
+    HookHandle physicsEndHook;
+
+    // At the end of a run: true when the player must first be told that some changes
+    // could not be stored, and the window stays up a moment to say which.
+    bool holdForLastWords(double now) {
+        SettingsStore* store = runtime.store();
+        if (!store) return false;
+        store->flush();
+        const std::vector<std::string> lost = store->unsavedKeys();
+        if (lost.empty()) return false;
+        toasts.show("Not saved", "These changes could not be saved: " + listed(lost), now, kLastWordsSeconds);
+        closingUntil = now + kLastWordsSeconds;
+        return true;
+    }
 
     UiFrame uiFrame() {
         const glm::vec2 size(window.size());
@@ -126,7 +154,7 @@ WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
     p.overlay.setShown(p.settings.frameOverlay);
     // The first before-update hook of the run: everything up to it in a frame is the
     // physics steps (and the first runs of new components).
-    runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
+    p.physicsEndHook = runtime.addHook(Runtime::Hook::BeforeUpdate, [&p](float) { p.physicsEnd = now(); });
     Window* w = &window;
     Device& device = runtime.service<Device>();
     device.setVibrationHandler([w] { w->rumble(0.6f, 0.25f); });
@@ -173,7 +201,15 @@ bool WindowLoop::frame() {
             p.audio.mixer().setMuted(p.hidden);
         }
     }
-    if (quit) return false;
+    if (p.settings.stopRequests) {
+        const unsigned requests = p.settings.stopRequests();
+        if (requests > p.stopRequestsSeen) quit = true;
+        p.stopRequestsSeen = requests;
+    }
+    const bool closing = p.closingUntil >= 0.0;
+    // A second close while the last words show closes at once.
+    if (closing && (quit || start >= p.closingUntil)) return false;
+    if (quit && !closing && !p.holdForLastWords(start)) return false;
     Input& input = p.runtime.service<Input>();
     InputFeeder::bindPadButtons(p.events, input.bindings());
     p.ads.handle(p.events, glm::vec2(p.window.size()));
@@ -191,7 +227,7 @@ bool WindowLoop::frame() {
     const double inputEnd = now();
 
     p.physicsEnd = inputEnd;
-    p.runtime.tick(float(dt));
+    if (p.closingUntil < 0.0) p.runtime.tick(float(dt));
     const double tickEnd = now();
     const double physicsEnd = std::clamp(p.physicsEnd, inputEnd, tickEnd);
 
@@ -229,7 +265,8 @@ bool WindowLoop::frame() {
         p.window.allowScreenSaver(allowSaver);
     }
 
-    bool more = !p.runtime.quitRequested();
+    bool more = !p.runtime.quitRequested() || (p.closingUntil < 0.0 && p.holdForLastWords(start)) ||
+                p.closingUntil >= 0.0;
     if (p.settings.screenshot && start - p.startedAt >= p.settings.screenshotAfter) {
         // Taken once: the path leaves the settings, so a run that goes on never saves again.
         const std::filesystem::path file = std::move(*p.settings.screenshot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -25,6 +26,10 @@ public:
         // Frames of this many seconds whatever they really took: a script played in the
         // window must run the same as headless, only slower.
         std::optional<double> fixedFrameTime;
+        // Asked each frame: how many requests to stop came from outside so far (signals,
+        // say). Each new one is a close of the window: the first may keep the window up a
+        // moment to name what could not be saved, the next closes at once.
+        std::function<unsigned()> stopRequests;
     };
 
     WindowLoop(Window& window, Runtime& runtime, Settings settings);

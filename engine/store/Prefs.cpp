@@ -59,6 +59,14 @@ void deleteAll() {
     if (SettingsStore* s = store()) s->deleteAll();
 }
 
+void apply(const StoreBatch& batch) {
+    if (SettingsStore* s = store()) {
+        s->apply(batch);
+    } else if (!batch.changes().empty()) {
+        dropped(batch.changes().front().key);
+    }
+}
+
 void save() {
     if (SettingsStore* s = store()) s->flush();
 }

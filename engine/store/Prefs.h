@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/StoreBatch.h"
+
 namespace engine {
 
 // The running game's settings store, as game code reads and writes it. Every write is
@@ -19,6 +21,8 @@ void setString(std::string_view key, std::string_view value);
 bool hasKey(std::string_view key);
 void deleteKey(std::string_view key);
 void deleteAll();
+// All of the batch is stored together or, while the disk fails, none of it.
+void apply(const StoreBatch& batch);
 // Makes every write so far durable across power loss.
 void save();
 }  // namespace Prefs

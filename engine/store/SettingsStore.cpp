@@ -1,24 +1,25 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/store/detail/SqliteCalls.h"
+#include "engine/store/detail/StoreFiles.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
+using namespace store_detail;
 
 namespace {
 
@@ -45,160 +46,17 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
 
 // Another process holding the file is not damage; moving a live file aside would lose it.
 constexpr int kBusyTimeoutMs = 2000;
-
-using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
-
-// Appends rather than writing "text" + std::to_string(n): GCC 12 at -O3 raises a false
-// -Wrestrict on the latter.
-std::string withNumber(std::string_view text, int64_t n) {
-    std::string result(text);
-    result += std::to_string(n);
-    return result;
-}
-
-std::string errorText(sqlite3* db, int rc) {
-    std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return text + withNumber(" (SQLite code ", rc) + ")";
-}
-
-bool isLockError(int rc) {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-Statement prepareStatement(sqlite3* db, const char* sql, int& rc) {
-    sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    return Statement(raw, &sqlite3_finalize);
-}
-
-// Runs `sql`, handing each row to `onRow` until it returns false. Returns SQLITE_OK or the
-// failing code.
-template <class OnRow>
-int eachRow(sqlite3* db, const char* sql, OnRow&& onRow) {
-    int rc = SQLITE_OK;
-    Statement stmt = prepareStatement(db, sql, rc);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        if (!onRow(stmt.get())) return SQLITE_OK;
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int queryInt(sqlite3* db, const char* sql, int64_t& out) {
-    out = 0;
-    return eachRow(db, sql, [&](sqlite3_stmt* row) {
-        out = sqlite3_column_int64(row, 0);
-        return false;
-    });
-}
-
-int queryText(sqlite3* db, const char* sql, std::string& out) {
-    out.clear();
-    return eachRow(db, sql, [&](sqlite3_stmt* row) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        if (text) out.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
-        return false;
-    });
-}
-
-int exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-}
-
-std::string columnText(sqlite3_stmt* row, int col) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, col)))
-                : std::string();
-}
-
-// A null pointer would bind SQL NULL, and an empty key or value must stay an empty text.
-int bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-    return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(),
-                               SQLITE_STATIC, SQLITE_UTF8);
-}
-
-// Checks the columns rather than the CREATE text, so a hand-reformatted but equivalent
-// table is still accepted.
-bool hasExpectedShape(sqlite3* db, std::string& problem) {
-    struct Column {
-        const char* name;
-        const char* type;
-        bool notNull;
-        int pk;
-    };
-    static constexpr Column kExpected[] = {
-        {"key", "TEXT", true, 1}, {"type", "INTEGER", true, 0}, {"value", "", false, 0}};
-    std::size_t seen = 0;
-    const int rc = eachRow(db, "PRAGMA table_info(settings)", [&](sqlite3_stmt* row) {
-        if (seen >= std::size(kExpected)) {
-            ++seen;
-            return false;
-        }
-        const Column& want = kExpected[seen++];
-        if (columnText(row, 1) != want.name || columnText(row, 2) != want.type ||
-            (sqlite3_column_int(row, 3) != 0) != want.notNull ||
-            sqlite3_column_int(row, 5) != want.pk) {
-            problem = "its settings table has an unexpected column \"" + columnText(row, 1) + "\"";
-            return false;
-        }
-        return true;
-    });
-    if (rc != SQLITE_OK) {
-        problem = "its settings table cannot be read: " + errorText(db, rc);
-        return false;
-    }
-    if (!problem.empty()) return false;
-    if (seen != std::size(kExpected)) {
-        problem = seen == 0 ? "it has no settings table" : "its settings table has the wrong columns";
-        return false;
-    }
-    return true;
-}
-
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool pathTaken(const fs::path& p) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
-}
-
-fs::path withSuffix(fs::path p, std::string_view suffix) {
-    p += suffix;
-    return p;
-}
-
-// Returns 0 or an errno. Never replaces an existing file: a damaged save moved aside must
-// not land on top of an earlier one.
-int renameNoReplace(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // File systems without RENAME_NOREPLACE: checking first leaves only a tiny race.
-    if (pathTaken(to)) return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// A file created or renamed is only durable once its folder's entry is.
-void syncDirectory(const fs::path& dir) {
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
+// How often a store whose writes fail tries the disk again on its own.
+constexpr auto kRetryEvery = std::chrono::seconds(2);
+// Past this many, skipped rows are counted rather than named one by one.
+constexpr std::size_t kSkippedNamed = 20;
 
 bool sameValue(const std::variant<int32_t, float, std::string>& stored, int32_t value) {
     const auto* p = std::get_if<int32_t>(&stored);
     return p && *p == value;
 }
 
-// Bitwise, so 0.0 replaces -0.0 on disk and a NaN is written like any other value.
+// Bitwise, so 0.0 replaces -0.0 on disk.
 bool sameValue(const std::variant<int32_t, float, std::string>& stored, float value) {
     const auto* p = std::get_if<float>(&stored);
     return p && std::bit_cast<uint32_t>(*p) == std::bit_cast<uint32_t>(value);
@@ -209,6 +67,53 @@ bool sameValue(const std::variant<int32_t, float, std::string>& stored, std::str
     return p && *p == value;
 }
 
+// One row as the value it holds, or why it cannot be one.
+std::optional<std::variant<int32_t, float, std::string>> decodeRow(sqlite3_stmt* row, std::string& why) {
+    const int64_t tag = sqlite3_column_int64(row, 1);
+    const int kind = sqlite3_column_type(row, 2);
+    if (tag == kTagInt && kind == SQLITE_INTEGER) {
+        const int64_t v = sqlite3_column_int64(row, 2);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+            return static_cast<int32_t>(v);
+        }
+        why = "an integer outside 32 bits";
+    } else if (tag == kTagFloat && kind == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(row, 2);
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max()) return static_cast<float>(v);
+        why = std::isfinite(v) ? "a real outside float range" : "a real that is not finite";
+    } else if (tag == kTagFloat && kind == SQLITE_NULL) {
+        why = "a real that is not a number";  // SQLite stores a NaN as NULL
+    } else if (tag == kTagText && kind == SQLITE_TEXT) {
+        return columnText(row, 2);
+    } else if (tag == kTagInt || tag == kTagFloat || tag == kTagText) {
+        why = withNumber("a value that does not match its type tag ", tag);
+    } else {
+        why = withNumber("unknown type tag ", tag);
+    }
+    return std::nullopt;
+}
+
+// A file SQLite creates takes the umask's view of 0644; one we create first keeps 0600,
+// and SQLite gives its -wal and -shm the same mode.
+void createPrivately(const fs::path& file) {
+    if (pathTaken(file)) return;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) ::close(fd);
+}
+
+// Reading a file that could only be read leaves a -shm (and -wal) as unwritable as it
+// was; once the file may be written again, so may the companions we made, or SQLite
+// would go on opening the store read-only.
+void matchCompanionsToFile(const fs::path& file) {
+    if (::access(file.c_str(), W_OK) != 0) return;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = withSuffix(file, suffix);
+        struct stat info {};
+        if (::stat(companion.c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
+        if ((info.st_mode & S_IWUSR) == 0) ::chmod(companion.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path file, LogFn warn)
@@ -217,177 +122,174 @@ SettingsStore::SettingsStore(fs::path file, LogFn warn)
     fs::create_directories(path_.parent_path(), ignored);
 
     ValueMap loaded;
-    const OpenResult first = openFile(loaded);
-    if (first.outcome == OpenOutcome::Ok) {
-        values_ = std::move(loaded);
-        return;
+    Skipped skipped;
+    const OpenResult first = openFile(loaded, skipped);
+    switch (first.outcome) {
+        case OpenOutcome::Ok:
+            values_ = std::move(loaded);
+            logSkipped(skipped);
+            return;
+        case OpenOutcome::Locked:
+            throw std::runtime_error("settings store " + path_.string() + " is in use by another process: " +
+                                     first.reason);
+        case OpenOutcome::Damaged:
+            openAfterDamage(first.reason);
+            return;
+        case OpenOutcome::Foreign:
+            foreign_ = true;
+            rememberFileIdentity();
+            reportFailure(path_.string() + " is not a store this game can write (" + first.reason +
+                          "); it is left as it is");
+            return;
+        case OpenOutcome::Unreachable:
+            if (!pathTaken(path_)) {
+                reportFailure("cannot create " + path_.string() + ": " + first.reason);
+                return;
+            }
+            rememberFileIdentity();
+            const bool readAnotherWay = loaded.empty();
+            if (readAnotherWay) readWhatCanBeRead(loaded, skipped);
+            values_ = std::move(loaded);
+            logSkipped(skipped);
+            reportFailure(path_.string() + " cannot be written now (" + first.reason + "); " +
+                          std::to_string(values_.size()) + " values were read from it" +
+                          (readAnotherWay ? " another way" : "") + " and it is left as it is");
+            return;
     }
-    if (first.outcome == OpenOutcome::Locked) {
-        throw std::runtime_error("settings store " + path_.string() +
-                                 " is in use by another process: " + first.reason);
-    }
-    if (!pathTaken(path_)) {
-        throw std::runtime_error("settings store: cannot create " + path_.string() + ": " +
-                                 first.reason);
-    }
-
-    const fs::path aside = moveAside(first.reason);
-    quarantinedTo_ = aside;
-    log("settings store: " + path_.string() + " is unusable (" + first.reason + "); moved it to " +
-        aside.string() + " and started a fresh store");
-
-    loaded.clear();
-    const OpenResult fresh = openFile(loaded);
-    if (fresh.outcome != OpenOutcome::Ok) {
-        throw std::runtime_error("settings store: cannot create " + path_.string() + ": " +
-                                 fresh.reason);
-    }
-    values_ = std::move(loaded);
 }
 
 SettingsStore::~SettingsStore() {
     try {
-        if (failing_ || !unsaved_.empty() || unsavedDeleteAll_) saveUnsaved();
+        if (!writesAreCurrent()) saveUnsaved(std::nullopt, true);
+        const std::vector<std::string> lost = unsavedKeys();
+        if (!lost.empty()) {
+            std::string names;
+            for (const std::string& key : lost) names += (names.empty() ? "\"" : ", \"") + key + "\"";
+            log("settings store: could not save " + std::to_string(lost.size()) + " changed value(s) to " +
+                path_.string() + " before closing: " + names);
+        }
     } catch (...) {
         // The game is shutting down; a throwing log callback must not take it with it.
     }
     closeFile();
 }
 
-SettingsStore::OpenResult SettingsStore::openFile(ValueMap& loaded) {
+void SettingsStore::openAfterDamage(const std::string& reason) {
+    const fs::path aside = moveAside(reason);
+    quarantinedTo_ = aside;
+    log("settings store: " + path_.string() + " is unusable (" + reason + "); moved it to " + aside.string() +
+        " and started a fresh store");
+    ValueMap loaded;
+    Skipped skipped;
+    const OpenResult fresh = openFile(loaded, skipped);
+    if (fresh.outcome != OpenOutcome::Ok) reportFailure("cannot create " + path_.string() + ": " + fresh.reason);
+    values_ = std::move(loaded);
+}
+
+SettingsStore::OpenResult SettingsStore::openFile(ValueMap& loaded, Skipped& skipped) {
+    createPrivately(path_);
+    matchCompanionsToFile(path_);
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
-        OpenResult result{isLockError(rc) ? OpenOutcome::Locked : OpenOutcome::Unusable,
-                          "cannot be opened: " + errorText(db_, rc)};
+        const OpenOutcome outcome = isLockError(rc) ? OpenOutcome::Locked
+                                    : isDamage(rc)  ? OpenOutcome::Damaged
+                                                    : OpenOutcome::Unreachable;
+        OpenResult result{outcome, "cannot be opened: " + errorText(db_, rc)};
         sqlite3_close(db_);
         db_ = nullptr;
         return result;
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        closeFile();
-        return {OpenOutcome::Unusable, "can only be opened read-only"};
-    }
+    makePrivate(path_);
 
-    OpenResult result = checkAndLoad(loaded);
-    if (result.outcome == OpenOutcome::Ok) {
-        const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
-        rc = sqlite3_prepare_v3(db_,
-                                "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
-                                "ON CONFLICT (key) DO UPDATE SET type = excluded.type, "
-                                "value = excluded.value",
-                                -1, persistent, &upsert_, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1, persistent,
-                                    &erase_, nullptr);
-        }
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_prepare_v3(db_, "DELETE FROM settings", -1, persistent, &eraseAll_,
-                                    nullptr);
-        }
-        if (rc != SQLITE_OK) {
-            result = {isLockError(rc) ? OpenOutcome::Locked : OpenOutcome::Unusable,
-                      "cannot be prepared for writing: " + errorText(db_, rc)};
-        } else if (!rememberFileIdentity()) {
-            result = {OpenOutcome::Unusable, "vanished while it was being opened"};
-        }
+    bool empty = false;
+    OpenResult result = inspect(loaded, skipped, empty);
+    if (result.outcome == OpenOutcome::Ok && sqlite3_db_readonly(db_, "main") == 1) {
+        result = {OpenOutcome::Unreachable, "it can only be opened read-only"};
     }
+    if (result.outcome == OpenOutcome::Ok) result = prepareForWriting(empty);
     if (result.outcome != OpenOutcome::Ok) closeFile();
     return result;
 }
 
-SettingsStore::OpenResult SettingsStore::checkAndLoad(ValueMap& loaded) {
+SettingsStore::OpenResult SettingsStore::inspect(ValueMap& loaded, Skipped& skipped, bool& empty) {
     auto failed = [this](int rc, const std::string& what) {
-        return OpenResult{isLockError(rc) ? OpenOutcome::Locked : OpenOutcome::Unusable,
-                          what + ": " + errorText(db_, rc)};
+        const OpenOutcome outcome = isLockError(rc) ? OpenOutcome::Locked
+                                    : isDamage(rc)  ? OpenOutcome::Damaged
+                                                    : OpenOutcome::Unreachable;
+        return OpenResult{outcome, what + ": " + errorText(db_, rc)};
     };
 
     std::string verdict;
     int rc = queryText(db_, "PRAGMA quick_check", verdict);
     if (rc != SQLITE_OK) return failed(rc, "cannot be read");
-    if (verdict != "ok") return {OpenOutcome::Unusable, "failed its integrity check: " + verdict};
+    if (verdict != "ok") return {OpenOutcome::Damaged, "failed its integrity check: " + verdict};
 
     int64_t objects = 0;
     rc = queryInt(db_, "SELECT count(*) FROM sqlite_schema", objects);
     if (rc != SQLITE_OK) return failed(rc, "cannot be read");
+    empty = objects == 0;
+    if (empty) return {};
 
+    int64_t appId = 0;
+    int64_t version = 0;
+    rc = queryInt(db_, "PRAGMA application_id", appId);
+    if (rc == SQLITE_OK) rc = queryInt(db_, "PRAGMA user_version", version);
+    if (rc != SQLITE_OK) return failed(rc, "cannot be read");
+    if (appId != kApplicationId) return {OpenOutcome::Foreign, "it is a database of some other program"};
+    if (version != kSchemaVersion) {
+        return {OpenOutcome::Foreign, withNumber("it has schema version ", version) + ", this build reads " +
+                                          std::to_string(kSchemaVersion)};
+    }
+    std::string problem;
+    if (!hasExpectedShape(db_, problem, rc)) {
+        return rc != SQLITE_OK ? failed(rc, "cannot be read") : OpenResult{OpenOutcome::Foreign, problem};
+    }
+
+    ValueMap rows;
+    Skipped bad;
+    rc = eachRow(db_, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            bad.push_back({columnText(row, 0), "its key is not text"});
+            return true;
+        }
+        std::string why;
+        auto value = decodeRow(row, why);
+        if (value) {
+            rows.insert_or_assign(columnText(row, 0), std::move(*value));
+        } else {
+            bad.push_back({columnText(row, 0), why});
+        }
+        return true;
+    });
+    if (rc != SQLITE_OK) return failed(rc, "cannot be read");
+    loaded = std::move(rows);
+    skipped = std::move(bad);
+    return {};
+}
+
+SettingsStore::OpenResult SettingsStore::prepareForWriting(bool empty) {
+    auto failed = [this](int rc, const std::string& what) {
+        return OpenResult{isLockError(rc) ? OpenOutcome::Locked : OpenOutcome::Unreachable,
+                          what + ": " + errorText(db_, rc)};
+    };
     std::string mode;
-    if (objects == 0) {
+    int rc = queryText(db_, "PRAGMA journal_mode=WAL", mode);
+    if (rc != SQLITE_OK) return failed(rc, "cannot switch to WAL");
+    if (empty) {
         // A new (or zero-length) file: give it our schema in one transaction so a crash
         // here leaves either nothing or a complete, recognisable store.
-        rc = queryText(db_, "PRAGMA journal_mode=WAL", mode);
-        if (rc != SQLITE_OK) return failed(rc, "cannot switch to WAL");
         const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
                                    withNumber("; PRAGMA application_id=", kApplicationId) +
-                                   withNumber("; PRAGMA user_version=", kSchemaVersion) +
-                                   "; COMMIT;";
+                                   withNumber("; PRAGMA user_version=", kSchemaVersion) + "; COMMIT;";
         rc = exec(db_, create.c_str());
         if (rc != SQLITE_OK) {
             const OpenResult result = failed(rc, "cannot be given a schema");
             if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
             return result;
         }
-    } else {
-        int64_t appId = 0;
-        int64_t version = 0;
-        rc = queryInt(db_, "PRAGMA application_id", appId);
-        if (rc == SQLITE_OK) rc = queryInt(db_, "PRAGMA user_version", version);
-        if (rc != SQLITE_OK) return failed(rc, "cannot be read");
-        if (appId != kApplicationId) {
-            return {OpenOutcome::Unusable, "it is a database of some other program"};
-        }
-        if (version != kSchemaVersion) {
-            return {OpenOutcome::Unusable, withNumber("it has schema version ", version) +
-                                               ", this build reads " +
-                                               std::to_string(kSchemaVersion)};
-        }
-        std::string problem;
-        if (!hasExpectedShape(db_, problem)) return {OpenOutcome::Unusable, problem};
-
-        rc = eachRow(db_, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* row) {
-            if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-                problem = "it has a key that is not text";
-                return false;
-            }
-            const int64_t tag = sqlite3_column_int64(row, 1);
-            const int kind = sqlite3_column_type(row, 2);
-            Value value;
-            if (tag == kTagInt && kind == SQLITE_INTEGER) {
-                const int64_t v = sqlite3_column_int64(row, 2);
-                if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
-                    problem = "it has an integer outside 32 bits";
-                    return false;
-                }
-                value = static_cast<int32_t>(v);
-            } else if (tag == kTagFloat && kind == SQLITE_FLOAT) {
-                const double v = sqlite3_column_double(row, 2);
-                if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max()) {
-                    problem = "it has a real outside float range";
-                    return false;
-                }
-                value = static_cast<float>(v);
-            } else if (tag == kTagFloat && kind == SQLITE_NULL) {
-                // SQLite stores a NaN as NULL.
-                value = std::numeric_limits<float>::quiet_NaN();
-            } else if (tag == kTagText && kind == SQLITE_TEXT) {
-                value = columnText(row, 2);
-            } else if (tag == kTagInt || tag == kTagFloat || tag == kTagText) {
-                problem = withNumber("it has a value that does not match its type tag ", tag);
-                return false;
-            } else {
-                problem = withNumber("it has a row with unknown type tag ", tag);
-                return false;
-            }
-            loaded.insert_or_assign(columnText(row, 0), std::move(value));
-            return true;
-        });
-        if (rc != SQLITE_OK) return failed(rc, "cannot be read");
-        if (!problem.empty()) return {OpenOutcome::Unusable, problem};
-
-        rc = queryText(db_, "PRAGMA journal_mode=WAL", mode);
-        if (rc != SQLITE_OK) return failed(rc, "cannot switch to WAL");
     }
     if (mode != "wal") {
         // Some file systems cannot share memory for the WAL index; the store still works
@@ -397,15 +299,68 @@ SettingsStore::OpenResult SettingsStore::checkAndLoad(ValueMap& loaded) {
     }
     rc = exec(db_, "PRAGMA synchronous=NORMAL");
     if (rc != SQLITE_OK) return failed(rc, "cannot be configured");
+
+    const unsigned persistent = SQLITE_PREPARE_PERSISTENT;
+    rc = sqlite3_prepare_v3(db_,
+                            "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3) "
+                            "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                            -1, persistent, &upsert_, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM settings WHERE key = ?1", -1, persistent, &erase_, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM settings", -1, persistent, &eraseAll_, nullptr);
+    }
+    if (rc != SQLITE_OK) return failed(rc, "cannot be prepared for writing");
+    if (!rememberFileIdentity()) return {OpenOutcome::Unreachable, "vanished while it was being opened"};
     return {};
+}
+
+void SettingsStore::readWhatCanBeRead(ValueMap& loaded, Skipped& skipped) {
+    // A full disk cannot give the WAL index its shared memory. Holding the file alone keeps
+    // that index in our own memory instead, and still reads what a crash left in the WAL;
+    // failing that, the main file is read as it stands.
+    const std::string uri = "file:" + path_.string();
+    struct Attempt {
+        const char* query;
+        const char* setup;
+        int access;
+    };
+    const Attempt attempts[] = {{"", "PRAGMA locking_mode=EXCLUSIVE", SQLITE_OPEN_READWRITE},
+                                {"?immutable=1", "", SQLITE_OPEN_READONLY}};
+    for (const auto& [query, setup, access] : attempts) {
+        const std::string name = uri + query;
+        const int flags = access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+            bool empty = false;
+            const bool ok = (!*setup || exec(db_, setup) == SQLITE_OK) &&
+                            inspect(loaded, skipped, empty).outcome == OpenOutcome::Ok;
+            closeFile();
+            if (ok) return;
+        } else {
+            closeFile();
+        }
+    }
+}
+
+void SettingsStore::logSkipped(const Skipped& skipped) const {
+    for (std::size_t i = 0; i < skipped.size() && i < kSkippedNamed; ++i) {
+        log("settings store: " + path_.string() + ": key \"" + skipped[i].key + "\" is skipped (" +
+            skipped[i].why + "); it reads as absent, every other key keeps its value");
+    }
+    if (skipped.size() > kSkippedNamed) {
+        log("settings store: " + path_.string() + ": " + std::to_string(skipped.size() - kSkippedNamed) +
+            " more keys are skipped the same way");
+    }
 }
 
 fs::path SettingsStore::moveAside(const std::string& reason) {
     const fs::path base = withSuffix(path_, ".corrupt-" + timestamp());
     auto fail = [&](const fs::path& target, int err) {
         return std::runtime_error("settings store: " + path_.string() + " is unusable (" + reason +
-                                  ") and could not be moved to " + target.string() + ": " +
-                                  std::strerror(err));
+                                  ") and could not be moved to " + target.string() + ": " + std::strerror(err));
     };
 
     fs::path target = base;
@@ -430,6 +385,7 @@ fs::path SettingsStore::moveAside(const std::string& reason) {
         if (err != 0) throw fail(withSuffix(target, suffix), err);
     }
     syncDirectory(path_.parent_path());
+    haveIdentity_ = false;
     return target;
 }
 
@@ -439,14 +395,15 @@ void SettingsStore::closeFile() {
         *stmt = nullptr;
     }
     if (!db_) return;
-    if (walIsStillOurs()) {
+    if (walIsStillOurs() && sqlite3_db_readonly(db_, "main") == 0) {
         // Emptied rather than left for SQLite: it will not touch the WAL of a file that was
         // moved or deleted, and a WAL full of our pages left at "<path>-wal" would be
         // replayed into whatever file sits at the path next.
         sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     } else {
-        // Not known to be ours (still being checked, or swapped for another file's): leave
-        // it byte for byte as it is, so a file we move aside still holds all it held.
+        // Not known to be ours (still being checked, only read, or swapped for another
+        // file's): leave it byte for byte as it is, so a file we move aside or could not
+        // write still holds all it held.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
     sqlite3_close(db_);
@@ -457,11 +414,12 @@ void SettingsStore::closeFile() {
 bool SettingsStore::rememberFileIdentity() {
     struct stat info {};
     if (::stat(path_.c_str(), &info) != 0) return false;
+    haveIdentity_ = true;
     fileDevice_ = info.st_dev;
     fileInode_ = info.st_ino;
     // The connection keeps its WAL open (and at the same inode) until it closes.
     const fs::path wal = withSuffix(path_, "-wal");
-    if (::stat(wal.c_str(), &info) == 0) {
+    if (db_ && ::stat(wal.c_str(), &info) == 0) {
         walDevice_ = info.st_dev;
         walInode_ = info.st_ino;
     } else {
@@ -473,10 +431,9 @@ bool SettingsStore::rememberFileIdentity() {
 // SQLite keeps writing happily into a file that was deleted or replaced under it; only
 // looking at the path tells us those writes would be lost.
 bool SettingsStore::fileIsStillOurs() const {
-    if (!db_) return false;
+    if (!db_ || !upsert_) return false;
     struct stat info {};
-    return ::stat(path_.c_str(), &info) == 0 && info.st_dev == fileDevice_ &&
-           info.st_ino == fileInode_;
+    return ::stat(path_.c_str(), &info) == 0 && info.st_dev == fileDevice_ && info.st_ino == fileInode_;
 }
 
 // When our file was swapped for another, "<path>-wal" may now belong to the newcomer.
@@ -509,9 +466,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view def)
     return std::string(def);
 }
 
-bool SettingsStore::hasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool SettingsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 std::optional<SettingsStore::ValueType> SettingsStore::typeOf(std::string_view key) const {
     const auto it = values_.find(key);
@@ -523,38 +478,38 @@ std::optional<SettingsStore::ValueType> SettingsStore::typeOf(std::string_view k
     }
 }
 
-void SettingsStore::setInt(std::string_view key, int32_t value) {
+void SettingsStore::storeInMemory(std::string_view key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end()) {
-        if (writesAreCurrent() && sameValue(it->second, value)) return;
-        it->second = value;
+        it->second = std::move(value);
     } else {
-        values_.emplace(std::string(key), value);
+        values_.emplace(std::string(key), std::move(value));
     }
+}
+
+void SettingsStore::setInt(std::string_view key, int32_t value) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && writesAreCurrent() && sameValue(it->second, value)) return;
+    storeInMemory(key, value);
     commit(key);
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
-    // SQLite cannot keep a NaN's payload; hold the same NaN in memory as after a reload.
-    if (std::isnan(value)) value = std::numeric_limits<float>::quiet_NaN();
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        if (writesAreCurrent() && sameValue(it->second, value)) return;
-        it->second = value;
-    } else {
-        values_.emplace(std::string(key), value);
+    if (!std::isfinite(value)) {
+        log("settings store: \"" + std::string(key) + "\" was given a float that is not finite; the key is removed");
+        deleteKey(key);
+        return;
     }
+    const auto it = values_.find(key);
+    if (it != values_.end() && writesAreCurrent() && sameValue(it->second, value)) return;
+    storeInMemory(key, value);
     commit(key);
 }
 
 void SettingsStore::setString(std::string_view key, std::string_view value) {
-    auto it = values_.find(key);
-    if (it != values_.end()) {
-        if (writesAreCurrent() && sameValue(it->second, value)) return;
-        it->second = std::string(value);
-    } else {
-        values_.emplace(std::string(key), std::string(value));
-    }
+    const auto it = values_.find(key);
+    if (it != values_.end() && writesAreCurrent() && sameValue(it->second, value)) return;
+    storeInMemory(key, std::string(value));
     commit(key);
 }
 
@@ -562,7 +517,7 @@ void SettingsStore::deleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);
-    } else if (!unsaved_.contains(key)) {
+    } else if (!unsaved_.contains(key) && !unsavedTogether_.contains(key)) {
         return;
     }
     commit(key);
@@ -571,6 +526,7 @@ void SettingsStore::deleteKey(std::string_view key) {
 void SettingsStore::deleteAll() {
     values_.clear();
     unsaved_.clear();
+    unsavedTogether_.clear();
     if (writesAreCurrent() && fileIsStillOurs()) {
         const int rc = sqlite3_step(eraseAll_);
         sqlite3_reset(eraseAll_);
@@ -580,12 +536,52 @@ void SettingsStore::deleteAll() {
         return;
     }
     unsavedDeleteAll_ = true;
-    saveUnsaved();
+    saveUnsaved(std::nullopt, false);
+}
+
+void SettingsStore::apply(const StoreBatch& batch) {
+    if (batch.changes().empty()) return;
+    KeySet keys;
+    for (const StoreBatch::Change& c : batch.changes()) {
+        if (const auto* f = std::get_if<float>(&c.value); f && !std::isfinite(*f)) {
+            log("settings store: \"" + c.key + "\" was given a float that is not finite; the key is removed");
+            values_.erase(c.key);
+        } else if (std::holds_alternative<StoreBatch::Erase>(c.value)) {
+            const auto it = values_.find(c.key);
+            if (it != values_.end()) values_.erase(it);
+        } else {
+            std::visit(
+                [&](const auto& v) {
+                    if constexpr (!std::is_same_v<std::decay_t<decltype(v)>, StoreBatch::Erase>) {
+                        storeInMemory(c.key, v);
+                    }
+                },
+                c.value);
+        }
+        keys.insert(c.key);
+    }
+    if (writesAreCurrent() && fileIsStillOurs()) {
+        int rc = exec(db_, "BEGIN IMMEDIATE");
+        for (auto it = keys.begin(); rc == SQLITE_OK && it != keys.end(); ++it) {
+            rc = writeKey(*it);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+        if (rc == SQLITE_OK) return;
+        const std::string text = errorText(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        unsavedTogether_.insert(keys.begin(), keys.end());
+        reportFailure("could not save to " + path_.string() + ": " + text);
+        return;
+    }
+    for (const std::string& key : keys) unsaved_.erase(key);
+    unsavedTogether_.insert(keys.begin(), keys.end());
+    saveUnsaved(std::nullopt, false);
 }
 
 void SettingsStore::flush() {
     if (!writesAreCurrent() || !fileIsStillOurs()) {
-        if (!saveUnsaved()) return;
+        if (!saveUnsaved(std::nullopt, true)) return;
     }
     const int rc = sqlite3_wal_checkpoint_v2(db_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -595,24 +591,44 @@ void SettingsStore::flush() {
     syncDirectory(path_.parent_path());
 }
 
+void SettingsStore::retryIfDue() {
+    if (writesAreCurrent() && db_) return;
+    if (!retryIsDue()) return;
+    saveUnsaved(std::nullopt, true);
+}
+
+bool SettingsStore::isSaving() const { return writesAreCurrent() && db_ != nullptr; }
+
+std::vector<std::string> SettingsStore::unsavedKeys() const {
+    std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
+    keys.insert(keys.end(), unsavedTogether_.begin(), unsavedTogether_.end());
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+std::vector<std::string> SettingsStore::takeNotices() { return std::exchange(notices_, {}); }
+
 const fs::path& SettingsStore::path() const { return path_; }
 
 const std::optional<fs::path>& SettingsStore::quarantinedTo() const { return quarantinedTo_; }
 
 bool SettingsStore::writesAreCurrent() const {
-    return !failing_ && unsaved_.empty() && !unsavedDeleteAll_;
+    return !failing_ && unsaved_.empty() && unsavedTogether_.empty() && !unsavedDeleteAll_;
 }
+
+bool SettingsStore::retryIsDue() const { return std::chrono::steady_clock::now() >= nextRetry_; }
 
 void SettingsStore::commit(std::string_view key) {
     if (writesAreCurrent() && fileIsStillOurs()) {
         const int rc = writeKey(key);
         if (rc == SQLITE_DONE) return;
         unsaved_.emplace(key);
-        reportFailure("could not save to " + path_.string() + ": " + errorText(db_, rc));
+        reportFailure("could not save \"" + std::string(key) + "\" to " + path_.string() + ": " + errorText(db_, rc));
         return;
     }
-    unsaved_.emplace(key);
-    saveUnsaved();
+    // A key of a batch still waiting goes with its batch.
+    if (!unsavedTogether_.contains(key)) unsaved_.emplace(key);
+    saveUnsaved(key, false);
 }
 
 int SettingsStore::writeKey(std::string_view key) {
@@ -637,71 +653,145 @@ int SettingsStore::writeKey(std::string_view key) {
     return rc;
 }
 
-bool SettingsStore::saveUnsaved() {
-    if (!fileIsStillOurs() && !reconnect()) return false;
+// `justChanged` is tried whatever happened before; the rest of the backlog only when
+// forced or when the last attempt is long enough ago, so a full disk does not make every
+// write retry every earlier one.
+bool SettingsStore::saveUnsaved(std::optional<std::string_view> justChanged, bool force) {
+    const bool due = force || retryIsDue();
+    if (!fileIsStillOurs()) {
+        if (!due) return false;
+        if (!reconnect()) {
+            nextRetry_ = std::chrono::steady_clock::now() + kRetryEvery;
+            return false;
+        }
+    }
+    if (unsavedDeleteAll_) {
+        if (!due) return false;
+        const int rc = sqlite3_step(eraseAll_);
+        sqlite3_reset(eraseAll_);
+        if (rc != SQLITE_DONE) {
+            reportFailure("could not clear " + path_.string() + ": " + errorText(db_, rc));
+            return false;
+        }
+        unsavedDeleteAll_ = false;
+    }
+    if (!unsavedTogether_.empty() && due && !saveTogether()) return false;
 
-    auto fail = [this](const char* what, int rc) {
-        const std::string text = errorText(db_, rc);
-        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
-        reportFailure(std::string(what) + " " + path_.string() + ": " + text);
+    std::string problem;
+    auto attempt = [&](const std::string& key) {
+        const int rc = writeKey(key);
+        if (rc == SQLITE_DONE) return true;
+        if (problem.empty()) {
+            problem = "could not save \"" + key + "\" to " + path_.string() + ": " + errorText(db_, rc);
+        }
         return false;
     };
-    int rc = exec(db_, "BEGIN IMMEDIATE");
-    if (rc != SQLITE_OK) return fail("could not save to", rc);
-    if (unsavedDeleteAll_) {
-        rc = sqlite3_step(eraseAll_);
-        sqlite3_reset(eraseAll_);
-        if (rc != SQLITE_DONE) return fail("could not clear", rc);
+    if (due) {
+        for (auto it = unsaved_.begin(); it != unsaved_.end();) {
+            it = attempt(*it) ? unsaved_.erase(it) : std::next(it);
+        }
+    } else if (justChanged) {
+        const auto it = unsaved_.find(*justChanged);
+        if (it != unsaved_.end() && attempt(*it)) unsaved_.erase(it);
     }
-    for (const std::string& key : unsaved_) {
-        rc = writeKey(key);
-        if (rc != SQLITE_DONE) return fail("could not save to", rc);
+    if (!problem.empty()) {
+        reportFailure(problem);
+        return false;
     }
-    rc = exec(db_, "COMMIT");
-    if (rc != SQLITE_OK) return fail("could not save to", rc);
-
-    unsaved_.clear();
-    unsavedDeleteAll_ = false;
-    if (failing_) {
+    if (!writesAreCurrent() && unsaved_.empty() && unsavedTogether_.empty() && !unsavedDeleteAll_) {
         failing_ = false;
         log("settings store: " + path_.string() + " is being saved again; nothing was lost");
+        notices_.push_back("Progress is being saved again.");
     }
+    return writesAreCurrent();
+}
+
+bool SettingsStore::saveTogether() {
+    int rc = exec(db_, "BEGIN IMMEDIATE");
+    for (auto it = unsavedTogether_.begin(); rc == SQLITE_OK && it != unsavedTogether_.end(); ++it) {
+        rc = writeKey(*it);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+    if (rc != SQLITE_OK) {
+        const std::string text = errorText(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        reportFailure("could not save to " + path_.string() + ": " + text);
+        return false;
+    }
+    unsavedTogether_.clear();
     return true;
 }
 
 bool SettingsStore::reconnect() {
-    if (pathTaken(path_)) {
+    closeFile();
+    struct stat info {};
+    const bool exists = ::stat(path_.c_str(), &info) == 0;
+    const bool sameFile = exists && haveIdentity_ && info.st_dev == fileDevice_ && info.st_ino == fileInode_;
+    if (exists && haveIdentity_ && !sameFile) {
         // Something else now lives at our path (a restored backup, another copy of the
         // game). It is not ours to write over; the next start will read it.
-        closeFile();
         reportFailure(path_.string() + " was replaced by another file while the game ran");
         return false;
     }
-    // A WAL someone else left at the name is dropped by SQLite when it opens the new,
-    // empty file.
-    closeFile();
+    if (foreign_ && sameFile) return false;
+    const bool wasConnected = haveIdentity_ && !foreign_ && !exists;
     std::error_code ignored;
     fs::create_directories(path_.parent_path(), ignored);
     ValueMap found;
-    const OpenResult reopened = openFile(found);
-    if (reopened.outcome != OpenOutcome::Ok || !found.empty()) {
+    Skipped skipped;
+    OpenResult reopened = openFile(found, skipped);
+    if (reopened.outcome == OpenOutcome::Damaged) {
+        // Everything the game knows is in memory; the damaged file keeps the rest.
+        try {
+            quarantinedTo_ = moveAside(reopened.reason);
+            log("settings store: " + path_.string() + " is unusable (" + reopened.reason + "); moved it to " +
+                quarantinedTo_->string() + " and writing it again from memory");
+            found.clear();
+            reopened = openFile(found, skipped);
+            for (const auto& entry : values_) unsaved_.insert(entry.first);
+        } catch (const std::runtime_error& e) {
+            reopened = {OpenOutcome::Unreachable, e.what()};
+        }
+    }
+    if (reopened.outcome != OpenOutcome::Ok) {
         closeFile();
-        reportFailure(path_.string() + " was removed while the game ran and cannot be made again" +
-                      (reopened.reason.empty() ? std::string() : ": " + reopened.reason));
+        if (wasConnected) {
+            reportFailure(path_.string() + " was removed while the game ran and cannot be made again: " +
+                          reopened.reason);
+        } else {
+            reportFailure(path_.string() + " still cannot be written: " + reopened.reason);
+        }
         return false;
     }
-    log("settings store: " + path_.string() +
-        " was removed while the game ran; writing it again from memory");
-    unsaved_.clear();
-    for (const auto& entry : values_) unsaved_.insert(entry.first);
-    unsavedDeleteAll_ = false;
+    foreign_ = false;
+    if (!exists) {
+        if (wasConnected) {
+            log("settings store: " + path_.string() + " was removed while the game ran; writing it again from memory");
+        }
+        unsavedDeleteAll_ = false;
+        for (const auto& entry : values_) unsaved_.insert(entry.first);
+        return true;
+    }
+    // The file could not be written before; what it holds that the game never saw or
+    // changed joins memory, the game's own changes go on top.
+    if (!unsavedDeleteAll_) {
+        for (auto& [key, value] : found) {
+            if (!values_.contains(key) && !unsaved_.contains(key) && !unsavedTogether_.contains(key)) {
+                values_.emplace(key, std::move(value));
+            }
+        }
+    }
     return true;
 }
 
+// Reported once while it lasts; tried again a little later.
 void SettingsStore::reportFailure(const std::string& what) {
+    nextRetry_ = std::chrono::steady_clock::now() + kRetryEvery;
     if (failing_) return;
     failing_ = true;
     log("settings store: " + what + "; changes are kept in memory until they can be saved");
+    notices_.push_back("Progress cannot be saved right now. The game plays on and saves it as soon as it can.");
 }
 
 void SettingsStore::log(const std::string& line) const {

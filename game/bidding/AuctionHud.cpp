@@ -2,7 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/bidding/BidFormat.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 
 namespace game {
@@ -16,35 +16,35 @@ void setRow(const engine::Ref<engine::Text>& row, float amount) {
 }  // namespace
 
 void AuctionHud::hideForStart(OV_GameController& gc) {
-    SceneToggle::set(gc.resultText, false);
-    SceneToggle::set(gc.bidInfoText, false);
-    SceneToggle::set(gc.highestBidTextParent, false);
-    SceneToggle::set(gc.npc1BidText, false);
-    SceneToggle::set(gc.npc2BidText, false);
-    SceneToggle::set(gc.npc3BidText, false);
-    SceneToggle::set(gc.npcBidTextBG, false);
-    SceneToggle::set(gc.timerContainer, false);
+    engine::setShown(gc.resultText, false);
+    engine::setShown(gc.bidInfoText, false);
+    engine::setShown(gc.highestBidTextParent, false);
+    engine::setShown(gc.npc1BidText, false);
+    engine::setShown(gc.npc2BidText, false);
+    engine::setShown(gc.npc3BidText, false);
+    engine::setShown(gc.npcBidTextBG, false);
+    engine::setShown(gc.timerContainer, false);
 }
 
 void AuctionHud::hideRunningFigures(OV_GameController& gc) {
-    SceneToggle::set(gc.bidInfoText, false);
-    SceneToggle::set(gc.currentBidderIndex, false);
+    engine::setShown(gc.bidInfoText, false);
+    engine::setShown(gc.currentBidderIndex, false);
 }
 
 void AuctionHud::nameBidder(OV_GameController& gc, const std::string& name) {
     if (!gc.npcBidderName) return;
     gc.npcBidderName->setText(name);
-    SceneToggle::set(gc.npcBidderName, !name.empty());
+    engine::setShown(gc.npcBidderName, !name.empty());
 }
 
 void AuctionHud::showWin(OV_GameController& gc, float playerOffer) {
     setRow(gc.bidInfoTextLossOther1, playerOffer - 98.0f);
     setRow(gc.bidInfoTextLossOther2, playerOffer - 161.0f);
-    SceneToggle::set(gc.PlayerWinPanel, true);
+    engine::setShown(gc.PlayerWinPanel, true);
 }
 
 void AuctionHud::showLoss(OV_GameController& gc, float finalBid, bool winnerIsFemale) {
-    SceneToggle::set(gc.PlayerLossPanel, true);
+    engine::setShown(gc.PlayerLossPanel, true);
     setRow(gc.bidInfoTextLossFemale, finalBid - 115.0f);
     setRow(gc.bidInfoTextLoss, finalBid - 95.0f);
     setRow(gc.PlayerbidInfoTextLoss, finalBid - 132.0f);

@@ -12,7 +12,7 @@
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/NumberToWords.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
@@ -33,12 +33,12 @@ void BiddingManager::onDestroy() {
 
 void BiddingManager::start() {
     InstanceSlot<BiddingManager>::current().instance.reset(this);
-    if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], true);
-    if (BidderPeople.size() > 1) SceneToggle::set(BidderPeople[1], false);
+    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], true);
+    if (BidderPeople.size() > 1) engine::setShown(BidderPeople[1], false);
     // The entry zones must not fire a second arrival while the auction runs.
-    SceneToggle::set(EnterForBidding, false);
-    SceneToggle::set(EnterForBiddingTps, false);
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->TransitionPanel, false);
+    engine::setShown(EnterForBidding, false);
+    engine::setShown(EnterForBiddingTps, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->TransitionPanel, false);
     startRoutine(StartAuctionAfterDelay(1.0f));
 }
 
@@ -117,14 +117,14 @@ void BiddingManager::BiddingByUser() {
     OV_GameController* gc = hud();
     const float p = currentBidForUser;
     if (p <= currentBid) {
-        if (gc) SceneToggle::set(gc->LowBidPrice, true);
+        if (gc) engine::setShown(gc->LowBidPrice, true);
         engine::log::info("User bid is not higher than current bid. Cannot end auction.");
         invoke("OffMesg", 1.5f);
         return;
     }
     OV_SaveData& wallet = OV_SaveData::Instance();
     if (p > static_cast<float>(wallet.Coins())) {
-        if (gc) SceneToggle::set(gc->LowCashText, true);
+        if (gc) engine::setShown(gc->LowCashText, true);
         invoke("OffMesg", 1.5f);
         return;
     }
@@ -141,12 +141,12 @@ void BiddingManager::BiddingByUser() {
     currentBid = p;
     setLeader(player);
     if (gc) {
-        SceneToggle::set(gc->timerContainer, false);
-        SceneToggle::set(gc->npc1BidText, false);
-        SceneToggle::set(gc->npc2BidText, false);
-        SceneToggle::set(gc->npc3BidText, false);
-        SceneToggle::set(gc->highestBidTextParent, false);
-        SceneToggle::set(gc->npcBidTextBG, true);
+        engine::setShown(gc->timerContainer, false);
+        engine::setShown(gc->npc1BidText, false);
+        engine::setShown(gc->npc2BidText, false);
+        engine::setShown(gc->npc3BidText, false);
+        engine::setShown(gc->highestBidTextParent, false);
+        engine::setShown(gc->npcBidTextBG, true);
         showHighestBid();
         showProposal();
         if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
@@ -170,7 +170,7 @@ void BiddingManager::PlayerBid() {
     } else {
         engine::log::info("Player cannot outbid current highest bid.");
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     AdvanceTurn();
 }
 
@@ -186,8 +186,8 @@ void BiddingManager::DecreaseBid() {
 
 void BiddingManager::OffMesg() {
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->LowCashText, false);
-        SceneToggle::set(gc->LowBidPrice, false);
+        engine::setShown(gc->LowCashText, false);
+        engine::setShown(gc->LowBidPrice, false);
     }
 }
 
@@ -232,20 +232,20 @@ void BiddingManager::ShowResultMessage(bool playerWon) {
     shownResult_ = true;
     OV_GameController* gc = hud();
     if (gc) {
-        SceneToggle::set(gc->TpsCanvas, true);
-        SceneToggle::set(gc->TPSCharacter, true);
-        SceneToggle::set(gc->TpsCam, true);
-        SceneToggle::set(gc->highestBidTextParent, false);
+        engine::setShown(gc->TpsCanvas, true);
+        engine::setShown(gc->TPSCharacter, true);
+        engine::setShown(gc->TpsCam, true);
+        engine::setShown(gc->highestBidTextParent, false);
         AuctionHud::hideRunningFigures(*gc);
     }
     setBidPanel(false);
-    if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
-    SceneToggle::set(BiddingCamera, false);
+    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], false);
+    engine::setShown(BiddingCamera, false);
     if (playerWon) {
-        SceneToggle::set(ItemsForPickUp, true);
+        engine::setShown(ItemsForPickUp, true);
         if (gc) AuctionHud::showWin(*gc, currentBidForUser);
     } else {
-        SceneToggle::set(ItemsForPickUp, false);
+        engine::setShown(ItemsForPickUp, false);
         if (gc) {
             AuctionHud::showLoss(*gc, currentBid, leader_ >= 0 && highestBidder.IsFemale);
             gc->ObjectFalseOnBiddingLoss();
@@ -262,14 +262,14 @@ void BiddingManager::ShowNPCBid(int index, const std::string& message) {
     if (!label) return;
     label->setText(message);
     AuctionHud::nameBidder(*gc, "");
-    SceneToggle::set(label, true);
-    SceneToggle::set(gc->npcBidTextBG, true);
+    engine::setShown(label, true);
+    engine::setShown(gc->npcBidTextBG, true);
     startRoutine(HideLabelAfterDelay(label, 3.0f));
 }
 
 void BiddingManager::setBidPanel(bool shown) {
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->UserBid, shown);
-    SceneToggle::set(BidControls, shown);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->UserBid, shown);
+    engine::setShown(BidControls, shown);
 }
 
 void BiddingManager::setLeader(int index) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingManager.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 
 // The timed steps of the plainer auction: the short intro, the opening bid, a computer
@@ -29,8 +29,8 @@ engine::Routine BiddingManager::ShowFirstBid() {
     showProposal();
     showHighestBid();
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->bidInfoText, true);
-        SceneToggle::set(gc->highestBidTextParent, true);
+        engine::setShown(gc->bidInfoText, true);
+        engine::setShown(gc->highestBidTextParent, true);
     }
     setBidPanel(true);
     ShowNPCBid(0, bidders[0].Name + " starts at: " + BidFormat::money(currentBid));
@@ -46,14 +46,14 @@ void BiddingManager::countdownFrame(float& remaining, float length) {
 }
 
 engine::Routine BiddingManager::DelayedNPCBid(int npcIndex, float next) {
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, true);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     setBidPanel(true);
     float t = bidTimerDuration;
     while (t > 0.0f) {
         countdownFrame(t, bidTimerDuration);
         co_await NextFrame{};
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     Bidder& bidder = bidders[static_cast<size_t>(npcIndex)];
     playBool(bidder.animator, "bid", 2.0f);
     co_await WaitSeconds{1.0f};
@@ -69,32 +69,32 @@ engine::Routine BiddingManager::DelayedNPCBid(int npcIndex, float next) {
 }
 
 engine::Routine BiddingManager::BidTimer() {
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, true);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     float t = bidTimerDuration;
     while (t > 0.0f) {
         countdownFrame(t, bidTimerDuration);
         co_await NextFrame{};
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     engine::log::info("Player ran out of time and did not bid.");
     bidTimerRoutine = {};
     AdvanceTurn();
 }
 
 engine::Routine BiddingManager::EndAuctionAfterDelay(float delay) {
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, true);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     float t = delay;
     while (t > 0.0f) {
         countdownFrame(t, delay);
         co_await NextFrame{};
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     EndAuction();
 }
 
 engine::Routine BiddingManager::HideLabelAfterDelay(engine::Ref<engine::Text> label, float delay) {
     co_await WaitSeconds{delay};
-    SceneToggle::set(label, false);
+    engine::setShown(label, false);
 }
 
 engine::Routine BiddingManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {

@@ -18,7 +18,7 @@
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/CameraFollowLerp.h"
 #include "game/bidding/NumberToWords.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -43,14 +43,14 @@ void BiddingsManager::onDestroy() {
 
 void BiddingsManager::start() {
     InstanceSlot<BiddingsManager>::current().instance.reset(this);
-    if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], true);
-    if (BidderPeople.size() > 1) SceneToggle::set(BidderPeople[1], false);
+    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], true);
+    if (BidderPeople.size() > 1) engine::setShown(BidderPeople[1], false);
     // The entry zones must not fire a second arrival while the auction runs.
-    SceneToggle::set(EnterForBidding, false);
-    SceneToggle::set(EnterForBiddingTps, false);
+    engine::setShown(EnterForBidding, false);
+    engine::setShown(EnterForBiddingTps, false);
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->TransitionPanel, false);
-        SceneToggle::set(gc->AimToObjects, false);
+        engine::setShown(gc->TransitionPanel, false);
+        engine::setShown(gc->AimToObjects, false);
     }
     Counter = 1;
     if (bidders.size() > 3) bidders[3].Name = playerName();
@@ -72,7 +72,7 @@ void BiddingsManager::StartAuction() {
     currentBid = bidders[0].MaxBidLimit;
     if (OV_GameController* gc = hud()) {
         AuctionHud::hideForStart(*gc);
-        SceneToggle::set(gc->UserBid, false);
+        engine::setShown(gc->UserBid, false);
     }
     startRoutine(ShowFirstBid());
 }
@@ -144,13 +144,13 @@ void BiddingsManager::BiddingByUser() {
     OV_GameController* gc = hud();
     const float p = currentBidForUser;
     if (p <= currentBid) {
-        if (gc) SceneToggle::set(gc->LowBidPrice, true);
+        if (gc) engine::setShown(gc->LowBidPrice, true);
         engine::log::info("User bid is not higher than current bid. Cannot end auction.");
         invoke("OffMesg", 1.5f);
         return;
     }
     if (p > static_cast<float>(OV_SaveData::Instance().Coins())) {
-        if (gc) SceneToggle::set(gc->LowCashText, true);
+        if (gc) engine::setShown(gc->LowCashText, true);
         speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
         invoke("OffMesg", 1.5f);
         return;
@@ -164,10 +164,10 @@ void BiddingsManager::BiddingByUser() {
     setLeader(player);
     playBidAnimation(bidders[static_cast<size_t>(player)], 3.0f);
     if (gc) {
-        SceneToggle::set(gc->npcBidTextBG, false);
-        SceneToggle::set(gc->npc1BidText, false);
-        SceneToggle::set(gc->npc2BidText, false);
-        SceneToggle::set(gc->npc3BidText, false);
+        engine::setShown(gc->npcBidTextBG, false);
+        engine::setShown(gc->npc1BidText, false);
+        engine::setShown(gc->npc2BidText, false);
+        engine::setShown(gc->npc3BidText, false);
         showHighestBid();
         if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
         if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
@@ -176,8 +176,8 @@ void BiddingsManager::BiddingByUser() {
     if (gc && gc->npc1BidText) {
         gc->npc1BidText->setText(playerName() + " Bid\n$ " + BidFormat::number(currentBid));
         AuctionHud::nameBidder(*gc, "");
-        SceneToggle::set(gc->npc1BidText, true);
-        SceneToggle::set(gc->npcBidTextBG, true);
+        engine::setShown(gc->npc1BidText, true);
+        engine::setShown(gc->npcBidTextBG, true);
     }
     speakAt(playerName(), currentBidInWords() + "$", false, 1.5f, 0.5f);
     normalVoice();
@@ -205,16 +205,16 @@ void BiddingsManager::PlayerBid() {
         engine::log::info("Player cannot outbid current highest bid.");
     }
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->timerContainer, false);
-        SceneToggle::set(gc->UserBid, false);
+        engine::setShown(gc->timerContainer, false);
+        engine::setShown(gc->UserBid, false);
     }
     AdvanceTurn();
 }
 
 void BiddingsManager::OffMesg() {
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->LowCashText, false);
-        SceneToggle::set(gc->LowBidPrice, false);
+        engine::setShown(gc->LowCashText, false);
+        engine::setShown(gc->LowBidPrice, false);
     }
 }
 
@@ -232,7 +232,7 @@ void BiddingsManager::playBidAnimation(Bidder& bidder, float resetAfter) {
 void BiddingsManager::showBidCounter() {
     if (OV_GameController* gc = hud(); gc && gc->currentBidderIndex) {
         gc->currentBidderIndex->setText(BidFormat::twoDigits(Counter));
-        SceneToggle::set(gc->currentBidderIndex, true);
+        engine::setShown(gc->currentBidderIndex, true);
     }
     ++Counter;
 }
@@ -249,8 +249,8 @@ void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
         if (label) {
             label->setText(BidFormat::money(currentBid));
             AuctionHud::nameBidder(*gc, highestBidder.Name);
-            SceneToggle::set(label, true);
-            SceneToggle::set(gc->npcBidTextBG, true);
+            engine::setShown(label, true);
+            engine::setShown(gc->npcBidTextBG, true);
             startRoutine(HideTextAfterDelay(label, 3.0f));
         }
     }
@@ -263,8 +263,8 @@ void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
 
 engine::Routine BiddingsManager::HideTextAfterDelay(engine::Ref<engine::Text> label, float delay) {
     co_await engine::WaitSeconds{delay};
-    SceneToggle::set(label, false);
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->npcBidTextBG, false);
+    engine::setShown(label, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->npcBidTextBG, false);
 }
 
 engine::Routine BiddingsManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {

@@ -6,7 +6,7 @@
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/NumberToWords.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
@@ -23,7 +23,7 @@ void BiddingsManager::EndAuction() {
     ended_ = true;
     closed_ = true;
     OV_GameController* gc = hud();
-    if (gc) SceneToggle::set(gc->AimToObjects, true);
+    if (gc) engine::setShown(gc->AimToObjects, true);
     engine::log::info("Auction ended. Highest bid: {} by {}", BidFormat::money(currentBid),
                       leader_ >= 0 ? highestBidder.Name : std::string("nobody"));
     if (leader_ >= 0) {
@@ -37,7 +37,7 @@ void BiddingsManager::EndAuction() {
         faceBidder(winner);
         if (HeadOfBidding) HeadOfBidding->setBool("winningPointing", true);
         PeopleClaps();
-        if (gc) SceneToggle::set(gc->UserBid, false);
+        if (gc) engine::setShown(gc->UserBid, false);
         invoke("ShowResultMessageTrue", 3.0f);
         if (winner.IsPlayer) {
             if (gc && gc->ClappingSound) gc->ClappingSound->play();
@@ -52,7 +52,7 @@ void BiddingsManager::EndAuction() {
             if (gc && gc->BiddingTimeSounds.size() > 4 && gc->BiddingTimeSounds[4]) gc->BiddingTimeSounds[4]->play();
         }
     } else {
-        if (gc) SceneToggle::set(gc->UserBid, false);
+        if (gc) engine::setShown(gc->UserBid, false);
         invoke("ShowResultMessageFalse", 3.0f);
     }
     // Every pending decision, timer and reset ends here; the flags just set stay.
@@ -90,22 +90,22 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
     shownResult_ = true;
     OV_GameController* gc = hud();
     if (gc) {
-        SceneToggle::set(gc->timerContainer, false);
-        SceneToggle::set(gc->TpsCanvas, true);
-        SceneToggle::set(gc->TPSCharacter, true);
-        SceneToggle::set(gc->TpsCam, true);
-        SceneToggle::set(gc->highestBidTextParent, false);
-        SceneToggle::set(gc->UserBid, false);
+        engine::setShown(gc->timerContainer, false);
+        engine::setShown(gc->TpsCanvas, true);
+        engine::setShown(gc->TPSCharacter, true);
+        engine::setShown(gc->TpsCam, true);
+        engine::setShown(gc->highestBidTextParent, false);
+        engine::setShown(gc->UserBid, false);
         AuctionHud::hideRunningFigures(*gc);
     }
-    if (!BidderPeople.empty()) SceneToggle::set(BidderPeople[0], false);
-    SceneToggle::set(BiddingCamera, false);
+    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], false);
+    engine::setShown(BiddingCamera, false);
     if (playerWon) {
-        SceneToggle::set(ItemsForPickUp, true);
+        engine::setShown(ItemsForPickUp, true);
         if (gc) AuctionHud::showWin(*gc, currentBidForUser);
         ShowPath();
     } else {
-        SceneToggle::set(ItemsForPickUp, false);
+        engine::setShown(ItemsForPickUp, false);
         if (gc) {
             AuctionHud::showLoss(*gc, currentBid, leader_ >= 0 && highestBidder.IsFemale);
             gc->ObjectFalseOnBiddingLoss();
@@ -119,11 +119,11 @@ void BiddingsManager::ShowPath() {
     if (!keys::vehicleMissionStarted()) return;
     OV_GameController* gc = hud();
     if (!gc) return;
-    SceneToggle::set(gc->LastActivePlayerTruck, false);
+    engine::setShown(gc->LastActivePlayerTruck, false);
     gcviews::setRouteStart(*gc, CurrentVehicle.get());
     gcviews::startRoute(*gc, TankParkingTransform.get());
-    SceneToggle::set(TankParkingTransform, true);
-    for (auto& p : gc->players) SceneToggle::set(p, false);
+    engine::setShown(TankParkingTransform, true);
+    for (auto& p : gc->players) engine::setShown(p, false);
 }
 
 }  // namespace game

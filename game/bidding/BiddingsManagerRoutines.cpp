@@ -9,7 +9,7 @@
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/BiddingsManager.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/services/Narration.h"
 
@@ -37,8 +37,8 @@ engine::Routine BiddingsManager::StartAuctionAfterDelay(float delay) {
     co_await WaitSeconds{2.0f};
     playAuctioneer(hud(), 2);
     co_await WaitSeconds{2.0f};
-    SceneToggle::set(BiddingCamera, true);
-    SceneToggle::set(AnimatedCamera, false);
+    engine::setShown(BiddingCamera, true);
+    engine::setShown(AnimatedCamera, false);
     if (!bidders.empty()) faceBidder(bidders[0]);
     co_await WaitSeconds{1.0f};
     speak(Narration::kAuctioneer, "Let\u2019s start the action, who is our first brave bidder?", true);
@@ -55,9 +55,9 @@ engine::Routine BiddingsManager::ShowFirstBid() {
     if (OV_GameController* gc = hud()) {
         if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
         showHighestBid();
-        SceneToggle::set(gc->bidInfoText, true);
-        SceneToggle::set(gc->UserBid, true);
-        SceneToggle::set(gc->highestBidTextParent, true);
+        engine::setShown(gc->bidInfoText, true);
+        engine::setShown(gc->UserBid, true);
+        engine::setShown(gc->highestBidTextParent, true);
     }
     ShowNPCBid(0, currentBidInWords() + "$");
     showBidCounter();
@@ -83,14 +83,14 @@ void BiddingsManager::countdownFrame(float& remaining, float length, const Calls
         calledSecond = true;
         speakAt(Narration::kAuctioneer, currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
         normalVoice();
-        if (calls.hideBidPanelAtSecond && gc) SceneToggle::set(gc->UserBid, false);
+        if (calls.hideBidPanelAtSecond && gc) engine::setShown(gc->UserBid, false);
     }
 }
 
 engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->UserBid, true);
-        SceneToggle::set(gc->timerContainer, true);
+        engine::setShown(gc->UserBid, true);
+        engine::setShown(gc->timerContainer, true);
     }
     static constexpr Calls windowCalls{5.0f, 1.5f, "Two", true};
     float t = bidTimerDuration;
@@ -99,7 +99,7 @@ engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
         countdownFrame(t, bidTimerDuration, windowCalls, first, second);
         co_await NextFrame{};
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     faceBidder(bidders[static_cast<size_t>(npcIndex)]);
     cameraTo(bidders[static_cast<size_t>(npcIndex)].CameraTransform.get());
     co_await WaitSeconds{2.5f};
@@ -125,7 +125,7 @@ engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
 }
 
 engine::Routine BiddingsManager::BidTimer() {
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, true);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     static constexpr Calls playerCalls{6.0f, 3.0f, "two", false};
     float t = bidTimerDuration;
     bool first = false, second = false;
@@ -133,7 +133,7 @@ engine::Routine BiddingsManager::BidTimer() {
         countdownFrame(t, bidTimerDuration, playerCalls, first, second);
         co_await NextFrame{};
     }
-    if (OV_GameController* gc = hud()) SceneToggle::set(gc->timerContainer, false);
+    if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
     engine::log::info("Player ran out of time and did not bid.");
     bidTimerRoutine = {};
     AdvanceTurn();
@@ -153,8 +153,8 @@ engine::Routine BiddingsManager::FinalPointerBeforeEnd() {
 
 engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->timerContainer, true);
-        SceneToggle::set(gc->UserBid, true);
+        engine::setShown(gc->timerContainer, true);
+        engine::setShown(gc->UserBid, true);
     }
     static constexpr Calls finalCalls{5.0f, 3.0f, "two", false};
     float t = delay;
@@ -170,8 +170,8 @@ engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
     // and later bids are refused rather than changing the winner just announced.
     closed_ = true;
     if (OV_GameController* gc = hud()) {
-        SceneToggle::set(gc->timerContainer, false);
-        SceneToggle::set(gc->UserBid, false);
+        engine::setShown(gc->timerContainer, false);
+        engine::setShown(gc->UserBid, false);
     }
     cameraToOverview();
     const std::string winner = leader_ >= 0 ? highestBidder.Name : std::string("nobody");

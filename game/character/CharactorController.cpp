@@ -1,5 +1,7 @@
 #include "game/character/CharactorController.h"
 
+#include "engine/core/Shown.h"
+
 #include <variant>
 
 #include "engine/core/GameObject.h"
@@ -59,7 +61,7 @@ void CharactorController::onDestroy() {
 }
 
 void CharactorController::show(const engine::ObjRef& button, bool shown) {
-    if (GameObject* o = button.get()) o->setActive(shown);
+    engine::setShown(button, shown);
 }
 
 void CharactorController::DisableAllEnterButtons() {

@@ -3,7 +3,7 @@
 #include "game/flow/OV_GameController.h"
 
 #include "engine/core/Time.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/services/AdsManager.h"
@@ -12,9 +12,9 @@
 namespace game {
 
 void OV_GameController::InstructionImagShow(int ImageNumber) {
-    gcshow::setAll(InstructionImages, false);
+    engine::setAllShown(InstructionImages, false);
     if (ImageNumber >= 0 && ImageNumber < static_cast<int>(InstructionImages.size())) {
-        gcshow::set(InstructionImages[static_cast<size_t>(ImageNumber)], true);
+        engine::setShown(InstructionImages[static_cast<size_t>(ImageNumber)], true);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "engine/vehicles/MotorbikeController.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/services/Analytics.h"
 
@@ -13,12 +13,12 @@ void OV_GameController::EnterInMotorCycle() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Motorbike);
     if (parts.body) {
         gcviews::setTrafficCamera(*this, BikeCam.get());
-        gcshow::set(BikeCanvas, true);
-        gcshow::set(BikeFollowCamera, true);
-        gcshow::set(RccCanvas, false);
-        gcshow::set(Rcc_cam, false);
-        gcshow::set(TpsCam, false);
-        gcshow::set(TpsCanvas, false);
+        engine::setShown(BikeCanvas, true);
+        engine::setShown(BikeFollowCamera, true);
+        engine::setShown(RccCanvas, false);
+        engine::setShown(Rcc_cam, false);
+        engine::setShown(TpsCam, false);
+        engine::setShown(TpsCanvas, false);
         OnBike = true;
         CurrentActiveBike.reset(parts.body);
         if (auto* bike = parts.body->getComponent<engine::MotorbikeController>()) bike->setCanControl(true);
@@ -42,14 +42,14 @@ void OV_GameController::ExitFromMotorCycle() {
     const float speed = bike ? bike->speed() : 0.0f;
     if (speed <= 10.0f) {
         ExitFromMotorCycleAfterAd();
-    } else if (!gcshow::shownSelf(BikeSpeedExit)) {
-        gcshow::set(BikeSpeedExit, true);
+    } else if (!engine::shownSelf(BikeSpeedExit)) {
+        engine::setShown(BikeSpeedExit, true);
         invoke("OffMesgBike", 1.0f);
     }
     Analytics::LogEvent("GP_Bike_Exit_Btn");
 }
 
-void OV_GameController::OffMesgBike() { gcshow::set(BikeSpeedExit, false); }
+void OV_GameController::OffMesgBike() { engine::setShown(BikeSpeedExit, false); }
 
 void OV_GameController::ExitFromMotorCycleAfterAd() {
     engine::GameObject* bikeObject = CurrentActiveBike.get();
@@ -57,12 +57,12 @@ void OV_GameController::ExitFromMotorCycleAfterAd() {
     gclinks::setBikeRider(bikeObject, false);
     CurrentActiveBike.reset();
     gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(RccCanvas, false);
-    gcshow::set(Rcc_cam, false);
-    gcshow::set(BikeCanvas, false);
-    gcshow::set(BikeFollowCamera, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
+    engine::setShown(RccCanvas, false);
+    engine::setShown(Rcc_cam, false);
+    engine::setShown(BikeCanvas, false);
+    engine::setShown(BikeFollowCamera, false);
+    engine::setShown(TpsCam, true);
+    engine::setShown(TpsCanvas, true);
     if (bikeObject) {
         if (auto* bike = bikeObject->getComponent<engine::MotorbikeController>()) bike->setCanControl(false);
         gclinks::showBikeEntryZone(bikeObject, true);

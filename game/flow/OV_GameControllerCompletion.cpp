@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameControllerLinks.h"
 #include "game/flow/GameControllerRules.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
@@ -49,26 +49,26 @@ void OV_GameController::CompleteMission() {
 void OV_GameController::levelCompleted() {
     gclinks::endMissionOnComplete(Handler.get());
 
-    gcshow::set(Game_Elements.Timer, false);
-    gcshow::set(InstructionPanel, false);
+    engine::setShown(Game_Elements.Timer, false);
+    engine::setShown(InstructionPanel, false);
     EnterForBiddingBool = false;
-    gcshow::set(MobileBtn, true);
+    engine::setShown(MobileBtn, true);
     inAuction = false;
 
     checkLevelReward();
 
-    gcshow::set(AuctionBtn, true);
+    engine::setShown(AuctionBtn, true);
     MissionTimmerCancel();
 
     OV_SaveData& save = OV_SaveData::Instance();
     if (gcrules::unlocksNextLevel(save.Level(), save.CurrentLevel, playableLevels)) save.setLevel(save.Level() + 1);
 
-    gcshow::set(Game_Elements.levelCompleteText, true);
+    engine::setShown(Game_Elements.levelCompleteText, true);
     LevelCompleteEvent.invoke(gameObject());
     startRoutine(completionDisplay());
 
-    gcshow::set(Game_Elements.ItemStorePanel, false);
-    gcshow::set(Game_Elements.ItemStorePanelOnline, false);
+    engine::setShown(Game_Elements.ItemStorePanel, false);
+    engine::setShown(Game_Elements.ItemStorePanelOnline, false);
     AllDoorClose();
 
     gclinks::destroyMissionLayout();
@@ -76,17 +76,17 @@ void OV_GameController::levelCompleted() {
 
     // Only the route stops: its object stays, for the next mission's route.
     if (Route) Route->stopAndHide();
-    gcshow::set(FootPathPawanShop, false);
+    engine::setShown(FootPathPawanShop, false);
 
     save.addGems(100);
     ++xp;
     keys::write(keys::xp, xp);
 
-    gcshow::set(StorEnterPartical, false);
-    gcshow::set(InstructionPanel, false);
-    gcshow::set(OnlineSellBtn, false);
-    gcshow::setAll(players, true);
-    gcshow::setAll(playersOpenWorld, true);
+    engine::setShown(StorEnterPartical, false);
+    engine::setShown(InstructionPanel, false);
+    engine::setShown(OnlineSellBtn, false);
+    engine::setAllShown(players, true);
+    engine::setAllShown(playersOpenWorld, true);
 
     TPSandVehiclePositionOnComplete();
     gclinks::resetShopkeeper();
@@ -95,8 +95,8 @@ void OV_GameController::levelCompleted() {
 
 engine::Routine OV_GameController::completionDisplay() {
     co_await engine::WaitSeconds{3.0f};
-    gcshow::set(Game_Elements.levelCompleteText, false);
-    gcshow::set(Game_Elements.LevelComplete, true);
+    engine::setShown(Game_Elements.levelCompleteText, false);
+    engine::setShown(Game_Elements.LevelComplete, true);
     ShowMB();
     ShowIntAd();
 }
@@ -105,21 +105,21 @@ void OV_GameController::checkLevelReward() {
     const int32_t current = OV_SaveData::Instance().CurrentLevel;
     const bool known = current >= 0 && current < static_cast<int32_t>(levels.size());
     if (!known || !levels[static_cast<size_t>(current)].isRewardBase) {
-        gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
-        gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
-        gcshow::set(Game_Elements.doubleRewardBtn, false);
+        engine::setShown(Game_Elements.gameCompleteRewardCoinsObj, false);
+        engine::setShown(Game_Elements.gameCompleteRewardGemsObj, false);
+        engine::setShown(Game_Elements.doubleRewardBtn, false);
         return;
     }
     const Level_Data& level = levels[static_cast<size_t>(current)];
     OV_SaveData& save = OV_SaveData::Instance();
     if (level.coinReward <= 0) {
-        gcshow::set(Game_Elements.gameCompleteRewardCoinsObj, false);
+        engine::setShown(Game_Elements.gameCompleteRewardCoinsObj, false);
     } else {
         if (Game_Elements.levelCompleteReward) Game_Elements.levelCompleteReward->setText(std::to_string(level.coinReward));
         save.addCoins(level.coinReward);
     }
     if (level.gemReward <= 0) {
-        gcshow::set(Game_Elements.gameCompleteRewardGemsObj, false);
+        engine::setShown(Game_Elements.gameCompleteRewardGemsObj, false);
         return;
     }
     if (!Game_Elements.levelCompleteGem) return;
@@ -156,10 +156,10 @@ void OV_GameController::TPSandVehiclePositionOnComplete() {
 }
 
 void OV_GameController::OnMissionInsTruckValue() {
-    gcshow::setAll(players, false);
-    gcshow::set(LastActivePlayerTruck, true);
+    engine::setAllShown(players, false);
+    engine::setShown(LastActivePlayerTruck, true);
 }
 
-void OV_GameController::OnMissionComTruckValue() { gcshow::setAll(players, true); }
+void OV_GameController::OnMissionComTruckValue() { engine::setAllShown(players, true); }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 #include "game/flow/OV_GameController.h"
 
 #include "game/flow/GameControllerRules.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void OV_GameController::GameTimer() {
         return;
     }
     if (running && LevelTime == 0.0f) {
-        gcshow::set(Game_Elements.levelFailedText, true);
+        engine::setShown(Game_Elements.levelFailedText, true);
         LevelFailedEvent.invoke(gameObject());
         startRoutine(failureSequence());
     }

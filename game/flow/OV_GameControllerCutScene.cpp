@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Device.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/AdsManager.h"
 
@@ -12,17 +12,17 @@ namespace game {
 
 engine::Routine OV_GameController::introCutScene() {
     co_await engine::WaitSeconds{0.2f};
-    gcshow::set(CutScneParent, true);
-    gcshow::set(SkipCutSceneBtn, true);
-    gcshow::setAll(ThingsFalseForCutScene, false);
+    engine::setShown(CutScneParent, true);
+    engine::setShown(SkipCutSceneBtn, true);
+    engine::setAllShown(ThingsFalseForCutScene, false);
     co_await engine::WaitSeconds{23.0f};
     endCutScene();
 }
 
 void OV_GameController::endCutScene() {
-    gcshow::setAll(ThingsFalseForCutScene, true);
-    gcshow::set(CutScneParent, false);
-    gcshow::set(SkipCutSceneBtn, false);
+    engine::setAllShown(ThingsFalseForCutScene, true);
+    engine::setShown(CutScneParent, false);
+    engine::setShown(SkipCutSceneBtn, false);
     introRunning_ = false;
     if (objectiveAfterIntro_) {
         objectiveAfterIntro_ = false;
@@ -46,7 +46,7 @@ void OV_GameController::SkipCutScene() {
 
 void OV_GameController::RateUsPanelOpen() {
     engine::Time::setTimeScale(0.0f);
-    gcshow::set(Game_Elements.RateUsPanel, true);
+    engine::setShown(Game_Elements.RateUsPanel, true);
     ShowMB();
     keys::write(keys::rateUs, 1);
 }
@@ -54,7 +54,7 @@ void OV_GameController::RateUsPanelOpen() {
 void OV_GameController::RateUsPanelOff() {
     engine::Time::setTimeScale(1.0f);
     HideMB();
-    gcshow::set(Game_Elements.RateUsPanel, false);
+    engine::setShown(Game_Elements.RateUsPanel, false);
 }
 
 void OV_GameController::openLink(const std::string& link) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
@@ -14,15 +14,15 @@ namespace game {
 engine::Routine OV_GameController::failureSequence() {
     MissionTimmerCancel();
     EnterForBiddingBool = false;
-    gcshow::set(StorEnterPartical, false);
+    engine::setShown(StorEnterPartical, false);
     if (Game_Elements.Timer_txt) Game_Elements.Timer_txt->color = {1, 1, 1, 1};
 
     co_await engine::WaitSeconds{3.0f};
-    gcshow::set(Game_Elements.levelFailedText, false);
-    gcshow::set(Game_Elements.LevelFailed, true);
-    gcshow::set(InstructionPanel, false);
+    engine::setShown(Game_Elements.levelFailedText, false);
+    engine::setShown(Game_Elements.LevelFailed, true);
+    engine::setShown(InstructionPanel, false);
     gclinks::hideShopSellButton();
-    gcshow::setAll(playersOpenWorld, true);
+    engine::setAllShown(playersOpenWorld, true);
     ShowMB();
     Analytics::LogEvent("GP_Mission_Fail");
 }
@@ -43,8 +43,8 @@ void OV_GameController::revive() {
     engine::Time::setTimeScale(1.0f);
     LevelTime = 600.0f;
     MissionTimmer();
-    gcshow::set(Game_Elements.LevelFailed, false);
-    gcshow::set(StorEnterPartical, true);
+    engine::setShown(Game_Elements.LevelFailed, false);
+    engine::setShown(StorEnterPartical, true);
     gclinks::restoreTruck(LastActivePlayerTruck.get());
     HideMB();
 }
@@ -77,7 +77,7 @@ void OV_GameController::doubleTheReward() {
         if (Game_Elements.levelCompleteGem) Game_Elements.levelCompleteGem->setText(std::to_string(level.gemReward));
         save.addGems(level.gemReward / 2);
     }
-    gcshow::set(Game_Elements.doubleRewardBtn, false);
+    engine::setShown(Game_Elements.doubleRewardBtn, false);
     HideMB();
     Analytics::LogEvent("GP_Level_Complete_Double_Reward");
 }

@@ -8,7 +8,7 @@
 #include "engine/vehicles/HelicopterInput.h"
 #include "engine/vehicles/HelicopterRotor.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/services/Analytics.h"
 
@@ -36,10 +36,10 @@ void OV_GameController::EnterInHelicopter() {
     cancelInvoke("HeliTransAfterExit");
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Helicopter);
     gcviews::setTrafficCamera(*this, HelicopterCamera.get());
-    gcshow::set(HelicopterCanvas, true);
-    gcshow::set(HelicopterCameraMain, true);
-    gcshow::set(TpsCam, false);
-    gcshow::set(TpsCanvas, false);
+    engine::setShown(HelicopterCanvas, true);
+    engine::setShown(HelicopterCameraMain, true);
+    engine::setShown(TpsCam, false);
+    engine::setShown(TpsCanvas, false);
     InHelicopter = true;
     if (HeliMobileController) {
         if (auto* input = HeliMobileController->getComponent<engine::HelicopterInput>()) input->setEnabled(true);
@@ -59,7 +59,7 @@ void OV_GameController::EnterInHelicopter() {
     if (HelicopterModel) {
         if (auto* body = HelicopterModel->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     }
-    gcshow::set(HelicopterExitBtn, true);
+    engine::setShown(HelicopterExitBtn, true);
     gclinks::hideEnterButtons();
 
     ShowIntAd();
@@ -72,21 +72,21 @@ void OV_GameController::ExitFromHelicopter() {
         ExitFromHelicopterAfterAd();
         ShowIntAd();
     } else {
-        gcshow::set(HeliExitWarning, true);
+        engine::setShown(HeliExitWarning, true);
         invoke("HeliExitTextFalse", 4.0f);
     }
     Analytics::LogEvent("GP_Helicopter_Exit_Btn");
 }
 
-void OV_GameController::HeliExitTextFalse() { gcshow::set(HeliExitWarning, false); }
+void OV_GameController::HeliExitTextFalse() { engine::setShown(HeliExitWarning, false); }
 
 void OV_GameController::ExitFromHelicopterAfterAd() {
     const gclinks::BodyParts parts = gclinks::partsOf(HelicopterModel.get());
     gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(HelicopterCanvas, false);
-    gcshow::set(HelicopterCameraMain, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
+    engine::setShown(HelicopterCanvas, false);
+    engine::setShown(HelicopterCameraMain, false);
+    engine::setShown(TpsCam, true);
+    engine::setShown(TpsCanvas, true);
     InHelicopter = false;
     if (HelicopterRaceValue) HelicopterRaceValue->setValue(0.0f);
     if (auto* flight = flightOf(HelicopterModel)) flight->setEnabled(false);

@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicles/HoverController.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/services/Analytics.h"
@@ -23,10 +23,10 @@ void OV_GameController::EnterInHoverdBoard() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Hoverboard);
     if (parts.body) {
         gcviews::setTrafficCamera(*this, HoverdBoardCamera.get());
-        gcshow::set(HoverdBoardCanvas, true);
-        gcshow::set(HoverdBoardCameraMain, true);
-        gcshow::set(TpsCam, false);
-        gcshow::set(TpsCanvas, false);
+        engine::setShown(HoverdBoardCanvas, true);
+        engine::setShown(HoverdBoardCameraMain, true);
+        engine::setShown(TpsCam, false);
+        engine::setShown(TpsCanvas, false);
         DeActiveChar();
         InHoverdBoard = true;
         if (parts.engineSound) parts.engineSound->setActive(true);
@@ -56,8 +56,8 @@ void OV_GameController::ExitFromHoverdBoard() {
     if (speed <= 10.0f) {
         ExitFromHoverdBoardAfterAd();
         ShowIntAd();
-    } else if (!gcshow::shownSelf(CarSpeedExit)) {
-        gcshow::set(CarSpeedExit, true);
+    } else if (!engine::shownSelf(CarSpeedExit)) {
+        engine::setShown(CarSpeedExit, true);
         invoke("OffMesg", 1.0f);
     }
     playBtnSound();
@@ -68,10 +68,10 @@ void OV_GameController::ExitFromHoverdBoardAfterAd() {
     engine::GameObject* board = CurrentActiveHoverdBoard.get();
     const gclinks::BodyParts parts = gclinks::partsOf(board);
     gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(HoverdBoardCanvas, false);
-    gcshow::set(HoverdBoardCameraMain, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
+    engine::setShown(HoverdBoardCanvas, false);
+    engine::setShown(HoverdBoardCameraMain, false);
+    engine::setShown(TpsCam, true);
+    engine::setShown(TpsCanvas, true);
     InHoverdBoard = false;
     for (engine::GameObject* driver : parts.drivers) {
         if (driver) driver->setActive(false);

@@ -18,7 +18,7 @@
 #include "engine/store/Prefs.h"
 #include "game/character/CameraRotate.h"
 #include "game/flow/GameControllerLinks.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
 
@@ -69,10 +69,10 @@ void OV_GameController::ActiveLevel() {
         if (&other == level || !other.LevelObject || other.LevelObject == level->LevelObject) continue;
         rt.destroy(other.LevelObject.get());
     }
-    gcshow::set(level->LevelObject, true);
+    engine::setShown(level->LevelObject, true);
     if (!level->isTimeBased) {
         isTimerEnabled = false;
-        gcshow::set(Game_Elements.Timer, false);
+        engine::setShown(Game_Elements.Timer, false);
     }
     LevelTime = static_cast<float>(level->countdownSeconds());
     engine::Time::setTimeScale(1.0f);
@@ -154,7 +154,7 @@ void OV_GameController::activeLevelObjective() {
         objectiveAfterIntro_ = true;
         return;
     }
-    gcshow::set(Game_Elements.objectivePanel, true);
+    engine::setShown(Game_Elements.objectivePanel, true);
     if (Game_Elements.objectiveText) Game_Elements.objectiveText->setText(level->Objectives);
     ShowMB();
 }

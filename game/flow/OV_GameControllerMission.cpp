@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/flow/StoreKeys.h"
@@ -19,11 +19,11 @@
 namespace game {
 
 void OV_GameController::AuctionHouseTrueBtn() {
-    SceneToggle::set(AuctionHouse, true);
+    engine::setShown(AuctionHouse, true);
     engine::Time::setTimeScale(0.0f);
     // As with the countdown's offer: only the first offer of an install hides the way back.
     const bool first = keys::read(keys::ftAuction) == 0;
-    SceneToggle::set(AuctionBackBtn, !first);
+    engine::setShown(AuctionBackBtn, !first);
     if (first) keys::write(keys::ftAuction, 1);
     playBtnSound();
     Analytics::LogEvent("GC_Auction_House_Open_Btn");
@@ -37,8 +37,8 @@ void OV_GameController::AuctionPanelOff() {
 
 engine::Routine OV_GameController::auctionPanelOffAfterDelay() {
     co_await engine::WaitSeconds{2.5f};
-    if (!SceneToggle::shown(AuctionHouse)) co_return;
-    SceneToggle::set(AuctionHouse, false);
+    if (!engine::shownInHierarchy(AuctionHouse)) co_return;
+    engine::setShown(AuctionHouse, false);
     if (AdsManager* ads = adsManager()) ads->ShowInterstitialWithLoading();
 }
 
@@ -74,7 +74,7 @@ void OV_GameController::BiddingByUserTps() {
 }
 
 void OV_GameController::PickUpItem() {
-    SceneToggle::set(InstructionPanel, false);
+    engine::setShown(InstructionPanel, false);
     if (keys::vehicleMissionStarted()) {
         if (InstructionText) InstructionText->setText("Enter The Vehicle, Follow The Route, And Park At The Destination!");
         Narration::sayFemale(Narration::kGuide, "enter the vehicle, follow the route, and park at the destination!");
@@ -82,13 +82,13 @@ void OV_GameController::PickUpItem() {
         if (InstructionText) InstructionText->setText("LOAD ALL ITEMS ONTO THE TRUCK!");
         Narration::sayFemale(Narration::kGuide, "load all items onto the truck!");
     }
-    SceneToggle::set(InstructionPanel, true);
+    engine::setShown(InstructionPanel, true);
     InstructionImagShow(1);
     invoke("objectiveParentFalse", 4.0f);
     Analytics::LogEvent("GP_Win_Panel_Close");
 }
 
-void OV_GameController::objectiveParentFalse() { SceneToggle::set(ObjectiveParent, false); }
+void OV_GameController::objectiveParentFalse() { engine::setShown(ObjectiveParent, false); }
 
 void OV_GameController::ObjectFalseOnBiddingLoss() {
     if (engine::GameObject* truck = LastActivePlayerTruck.get()) {
@@ -96,13 +96,13 @@ void OV_GameController::ObjectFalseOnBiddingLoss() {
         if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
     }
     AllDoorClose();
-    SceneToggle::set(AuctionBtn, true);
+    engine::setShown(AuctionBtn, true);
     if (OV_Mission* mission = OV_Mission::instance()) {
         if (engine::GameObject* layout = mission->CurrentLevelClone.get()) engine::destroy(layout);
         mission->CurrentLevelClone.reset();
     }
     MissionTimmerCancel();
-    SceneToggle::set(Game_Elements.Timer, false);
+    engine::setShown(Game_Elements.Timer, false);
     if (Route) Route->stopAndHide();
 }
 

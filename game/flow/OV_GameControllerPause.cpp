@@ -3,14 +3,14 @@
 #include "game/flow/OV_GameController.h"
 
 #include "engine/core/Time.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/services/Analytics.h"
 
 namespace game {
 
 namespace {
 void openPauseMenu(OV_GameController& c, std::string_view event) {
-    gcshow::set(c.Game_Elements.PauseMenu, true);
+    engine::setShown(c.Game_Elements.PauseMenu, true);
     c.ShowMB();
     engine::Time::setTimeScale(0.0f);
     c.playBtnSound();
@@ -24,7 +24,7 @@ void OV_GameController::pause() { openPauseMenu(*this, "GC_Pause"); }
 
 void OV_GameController::resume() {
     engine::Time::setTimeScale(1.0f);
-    gcshow::set(Game_Elements.PauseMenu, false);
+    engine::setShown(Game_Elements.PauseMenu, false);
     ResumeBtnBoolAd();
     HideMB();
     playBtnSound();

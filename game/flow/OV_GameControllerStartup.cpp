@@ -9,7 +9,7 @@
 #include "engine/world/minimap/MinimapSystem.h"
 #include "game/flow/GameControllerLinks.h"
 #include "game/flow/GameControllerRules.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/flow/StoreKeys.h"
@@ -30,7 +30,7 @@ void OV_GameController::onDestroy() {
 }
 
 void OV_GameController::start() {
-    gcshow::set(Environment, true);
+    engine::setShown(Environment, true);
     if (isTimerEnabled) MissionTimmer();
 
     if (std::tm now = engine::Runtime::current().clock().localTime(); dateText) {
@@ -88,8 +88,8 @@ void OV_GameController::checkModeStats() {
     const int32_t mode = keys::read(keys::mode);
     if (mode != 1 && mode != 2) return;
     gclinks::startAuctionCountdown();
-    gcshow::setAll(playersOpenWorld, true);
-    if (mode == 2) gcshow::set(AuctionBtn, true);
+    engine::setAllShown(playersOpenWorld, true);
+    if (mode == 2) engine::setShown(AuctionBtn, true);
 }
 
 }  // namespace game

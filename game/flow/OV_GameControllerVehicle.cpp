@@ -14,7 +14,7 @@
 #include "engine/world/minimap/MinimapItem.h"
 #include "game/flow/GameControllerLinks.h"
 #include "game/flow/GameControllerRules.h"
-#include "game/flow/GameControllerShow.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/flow/StoreKeys.h"
@@ -71,9 +71,9 @@ void OV_GameController::DeActiveChar() {
         }
         character->setActive(false);
     }
-    gcshow::set(AimToObjects, false);
+    engine::setShown(AimToObjects, false);
     gclinks::setDogShown(false);
-    gcshow::set(footStepSound, false);
+    engine::setShown(footStepSound, false);
 }
 
 void OV_GameController::EnterTruck() {
@@ -99,20 +99,20 @@ void OV_GameController::EnterAfterAd() {
 
     engine::Time::setTimeScale(1.0f);
     gcviews::setTrafficCamera(*this, TruckCam.get());
-    gcshow::set(RccCanvas, true);
+    engine::setShown(RccCanvas, true);
     if (parts.id == gcrules::kTankId) {
-        gcshow::set(TankCanvas, true);
-        gcshow::set(RccCanvas, false);
+        engine::setShown(TankCanvas, true);
+        engine::setShown(RccCanvas, false);
     } else if (gcrules::isQuadBikeId(parts.id)) {
-        gcshow::set(QuadBikeCanvas, true);
-        gcshow::set(RccCanvas, false);
+        engine::setShown(QuadBikeCanvas, true);
+        engine::setShown(RccCanvas, false);
     } else if (gcrules::isTruckId(parts.id)) {
         LastActivePlayerTruck.reset(vehicle);
     }
 
-    gcshow::set(Rcc_cam, true);
-    gcshow::set(TpsCam, false);
-    gcshow::set(TpsCanvas, false);
+    engine::setShown(Rcc_cam, true);
+    engine::setShown(TpsCam, false);
+    engine::setShown(TpsCanvas, false);
     DeActiveChar();
 
     scene.registerPlayerVehicle(controller);
@@ -130,10 +130,10 @@ void OV_GameController::EnterAfterAd() {
     }
 
     if (engine::Rigidbody* body = controller->body()) body->setDrag(0.01f);
-    gcshow::set(TruckExitBtn, true);
-    gcshow::set(TruckResetBtn, true);
+    engine::setShown(TruckExitBtn, true);
+    engine::setShown(TruckResetBtn, true);
     if (parts.engineSound) parts.engineSound->setActive(true);
-    gcshow::set(AimToObjects, false);
+    engine::setShown(AimToObjects, false);
 
     // Empty boosts are topped up on every entry, so a driver always has a few. Every
     // label is refreshed, topped up or not: the HUD's labels start as "AD" and would
@@ -158,7 +158,7 @@ void OV_GameController::EnterAfterAd() {
     }
 
     setVehicleIcon(vehicle, false);
-    gcshow::set(SpeedoMeter, true);
+    engine::setShown(SpeedoMeter, true);
     setDriverShown(parts, true);
     LogVehicleEnterEvent();
     gclinks::hideEnterButtons();
@@ -176,15 +176,15 @@ void OV_GameController::ExitTruck() {
     if (gcrules::vehicleSlowEnoughToLeave(kmh)) {
         ExitAfterAd();
         ShowIntAd();
-    } else if (!gcshow::shownSelf(CarSpeedExit)) {
-        gcshow::set(CarSpeedExit, true);
+    } else if (!engine::shownSelf(CarSpeedExit)) {
+        engine::setShown(CarSpeedExit, true);
         invoke("OffMesg", 1.0f);
     }
     playBtnSound();
     Analytics::LogEvent("GC_Vehicle_Exit_Free");
 }
 
-void OV_GameController::OffMesg() { gcshow::set(CarSpeedExit, false); }
+void OV_GameController::OffMesg() { engine::setShown(CarSpeedExit, false); }
 
 void OV_GameController::ExitAfterAd() {
     auto& scene = engine::VehicleSceneManager::current();
@@ -192,13 +192,13 @@ void OV_GameController::ExitAfterAd() {
     const gclinks::BodyParts parts = gclinks::partsOf(controller ? controller->gameObject() : nullptr);
 
     gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    gcshow::set(RccCanvas, false);
-    gcshow::set(TankCanvas, false);
-    gcshow::set(QuadBikeCanvas, false);
-    gcshow::set(Rcc_cam, false);
-    gcshow::set(TpsCam, true);
-    gcshow::set(TpsCanvas, true);
-    gcshow::set(SpeedoMeter, false);
+    engine::setShown(RccCanvas, false);
+    engine::setShown(TankCanvas, false);
+    engine::setShown(QuadBikeCanvas, false);
+    engine::setShown(Rcc_cam, false);
+    engine::setShown(TpsCam, true);
+    engine::setShown(TpsCanvas, true);
+    engine::setShown(SpeedoMeter, false);
     setDriverShown(parts, false);
 
     if (controller) {
@@ -215,7 +215,7 @@ void OV_GameController::ExitAfterAd() {
     if (controller) controller->stopEngine();
     scene.deregisterPlayerVehicle();
 
-    gcshow::set(AimToObjects, true);
+    engine::setShown(AimToObjects, true);
     inCar = false;
     if (parts.body) gclinks::setStandingVehicle(parts.body);
     ActiveChar();
@@ -223,7 +223,7 @@ void OV_GameController::ExitAfterAd() {
     gcviews::setMarkers(TpsCamForHud.get(), TPSCharacter.get());
     gcviews::showMinimap(TpsMinimap);
     gclinks::hideEnterButton(gclinks::Body::Vehicle);
-    gcshow::set(TruckResetBtn, false);
+    engine::setShown(TruckResetBtn, false);
 
     // A vehicle mission keeps guiding the vehicle that is to be parked.
     if (!keys::vehicleMissionStarted()) gcviews::setRouteStart(*this, TPSCharacter.get());
@@ -235,13 +235,13 @@ void OV_GameController::ExitAfterAd() {
         }
     }
     gclinks::rearmLowFuelPanel(parts.body);
-    gcshow::set(ShowMsgParent, false);
+    engine::setShown(ShowMsgParent, false);
     if (OV_SoundManager* sound = OV_SoundManager::instance()) sound->playGamePlaySound();
 }
 
 void OV_GameController::ActiveChar() {
     engine::Time::setTimeScale(1.0f);
-    gcshow::set(AimToObjects, true);
+    engine::setShown(AimToObjects, true);
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Vehicle);
     if (!TPSCharacter || !parts.body) {
         engine::log::warn("OV_GameController: cannot place the character: {} missing",
@@ -293,7 +293,7 @@ void OV_GameController::SwitchToTruckForMission() {
         engine::VehicleSceneManager::current().registerPlayerVehicle(controller);
     }
     EnterAfterAd();
-    gcshow::setAll(playersOpenWorld, false);
+    engine::setAllShown(playersOpenWorld, false);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/flow/OV_Mission.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Runtime.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
@@ -51,11 +52,17 @@ float OV_Mission::IntervalSeconds(const AdsManager* ads) {
                           fallback);
         return fallback;
     }
+    // A remote value of years would show a countdown no clock face can hold.
+    constexpr float longest = 24.0f * 3600.0f;
+    if (value > longest) {
+        engine::log::warn("Mission countdown: remote interval '{}' is longer than a day; using {} s.", text, longest);
+        return longest;
+    }
     return value < 0.0f ? 0.0f : value;
 }
 
 void OV_Mission::update() {
-    SceneToggle::set(SpinTimerPanel, SpinTimerIsRuning && !IsMission);
+    engine::setShown(SpinTimerPanel, SpinTimerIsRuning && !IsMission);
     if (!SpinTimerIsRuning) return;
     if (SpinTimeRemaining > 0.0f) {
         if (IsMission) return;
@@ -68,20 +75,21 @@ void OV_Mission::update() {
 
 void OV_Mission::openOffer() {
     OV_GameController* gc = OV_GameController::instance();
-    if (gc) SceneToggle::set(gc->AuctionHouse, true);
+    if (gc) engine::setShown(gc->AuctionHouse, true);
     SpinTimeRemaining = 0.0f;
     engine::Time::setTimeScale(0.0f);
     SpinTimerIsRuning = false;
     // The very first offer of an install cannot be declined; every later one can, even
     // when an earlier offer in this scene hid the back button.
     const bool first = keys::read(keys::ftAuction) == 0;
-    if (gc) SceneToggle::set(gc->AuctionBackBtn, !first);
+    if (gc) engine::setShown(gc->AuctionBackBtn, !first);
     if (first) keys::write(keys::ftAuction, 1);
 }
 
 std::string OV_Mission::FormatCountdown(float timeToDisplay) {
     float t = timeToDisplay + 1.0f;
     if (!(t > 0.0f)) t = 0.0f;  // also catches not-a-number
+    t = std::min(t, 1.0e7f);     // the minutes must fit an int
     const int minutes = static_cast<int>(std::floor(t / 60.0f));
     const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.0f)));
     const int hundredths = static_cast<int>(std::floor(std::fmod(t, 1.0f) * 100.0f));
@@ -101,7 +109,7 @@ void OV_Mission::MissionsInstantiate() {
     OV_GameController* gc = OV_GameController::instance();
     auto& wallet = OV_SaveData::Instance();
     if (wallet.Coins() < kStartFee) {
-        if (gc) SceneToggle::set(gc->LowCashTextAuction, true);
+        if (gc) engine::setShown(gc->LowCashTextAuction, true);
         invoke("LowCashTextAuctionOff", 1.5f);
         return;
     }
@@ -114,7 +122,7 @@ void OV_Mission::MissionsInstantiate() {
     }
     engine::Time::setTimeScale(1.0f);
     if (gc) gc->SwitchToTruckForMission();
-    SceneToggle::set(CoinsMinus, true);
+    engine::setShown(CoinsMinus, true);
     IsMission = true;
     randomMisiion = drawn;
     keys::write(keys::randomMission, drawn);
@@ -122,20 +130,20 @@ void OV_Mission::MissionsInstantiate() {
     engine::GameObject* layout = placeStoredLayout();
 
     if (gc) {
-        SceneToggle::set(gc->AuctionBtn, false);
+        engine::setShown(gc->AuctionBtn, false);
         gc->inAuction = true;
     }
     invoke("TakeStartFee", 2.0f);
     invoke("AuctionModeBtnOn", 4.0f);
     if (!gc) return;
-    SceneToggle::set(gc->Game_Elements.Timer, true);
-    SceneToggle::set(gc->FootPathPawanShop, true);
+    engine::setShown(gc->Game_Elements.Timer, true);
+    engine::setShown(gc->FootPathPawanShop, true);
     gc->LevelTime = kMissionSeconds;
     gc->MissionTimmer();
     if (layout && layout->childCount() > 0) gcviews::startRoute(*gc, layout->child(0));
     gc->OnMissionInsTruckValue();
     if (gc->InstructionText) gc->InstructionText->setText("REACH TO THE AUCTION \n PLACE!");
-    SceneToggle::set(gc->InstructionPanel, true);
+    engine::setShown(gc->InstructionPanel, true);
     Narration::sayFemale(Narration::kGuide,
                          gc->inCar ? "Reach to the auction place." : "enter in the truck and reach to the auction place!");
     gc->InstructionImagShow(0);
@@ -171,7 +179,7 @@ engine::GameObject* OV_Mission::placeStoredLayout() {
 void OV_Mission::TakeStartFee() {
     auto& wallet = OV_SaveData::Instance();
     wallet.addCoins(-kStartFee);
-    SceneToggle::set(CoinsMinus, false);
+    engine::setShown(CoinsMinus, false);
 }
 
 void OV_Mission::AuctionModeBtnOn() {
@@ -179,7 +187,7 @@ void OV_Mission::AuctionModeBtnOn() {
 }
 
 void OV_Mission::LowCashTextAuctionOff() {
-    if (OV_GameController* gc = OV_GameController::instance()) SceneToggle::set(gc->LowCashTextAuction, false);
+    if (OV_GameController* gc = OV_GameController::instance()) engine::setShown(gc->LowCashTextAuction, false);
 }
 
 void OV_Mission::BackFromAuction() {

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/bidding/SceneToggle.h"
+#include "engine/core/Shown.h"
 #include "game/character/AnimatorControllerSwitcher.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
@@ -22,7 +22,7 @@ void OV_Mission::RestartSameMission() {
     OV_GameController* gc = OV_GameController::instance();
     if (IsMission) {
         RestartSameMissionAfterAd();
-        if (gc) SceneToggle::set(gc->Game_Elements.PauseMenu, false);
+        if (gc) engine::setShown(gc->Game_Elements.PauseMenu, false);
     } else if (gc) {
         gc->restart();
     }
@@ -49,7 +49,7 @@ void OV_Mission::RestartSameMissionAfterAd() {
             if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
             if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);
             if (!gc->inCar) {
-                if (auto* stats = truck->getComponent<TruckStatsVehicle>()) SceneToggle::set(stats->TPSEnterZone, true);
+                if (auto* stats = truck->getComponent<TruckStatsVehicle>()) engine::setShown(stats->TPSEnterZone, true);
             }
         }
     }
@@ -60,20 +60,20 @@ void OV_Mission::RestartSameMissionAfterAd() {
     engine::GameObject* layout = placeStoredLayout();
 
     if (!gc) return;
-    SceneToggle::set(gc->AuctionBtn, false);
+    engine::setShown(gc->AuctionBtn, false);
     gc->inAuction = true;
-    SceneToggle::set(gc->Game_Elements.Timer, true);
-    SceneToggle::set(gc->FootPathPawanShop, true);
+    engine::setShown(gc->Game_Elements.Timer, true);
+    engine::setShown(gc->FootPathPawanShop, true);
     gc->LevelTime = kMissionSeconds;
     gc->MissionTimmer();
-    SceneToggle::set(TruckParkForPawanShop, true);
+    engine::setShown(TruckParkForPawanShop, true);
     if (layout && layout->childCount() > 0) gcviews::startRoute(*gc, layout->child(0));
-    SceneToggle::set(gc->Game_Elements.LevelFailed, false);
-    SceneToggle::set(gc->MobileBtn, true);
-    SceneToggle::set(gc->OnlineSellBtn, false);
+    engine::setShown(gc->Game_Elements.LevelFailed, false);
+    engine::setShown(gc->MobileBtn, true);
+    engine::setShown(gc->OnlineSellBtn, false);
     if (StoreItemManager* shop = StoreItemManager::instance()) {
-        for (auto& item : shop->AllItemsScript) SceneToggle::set(item, false);
-        for (auto& item : shop->ItemsScriptOnline) SceneToggle::set(item, false);
+        for (auto& item : shop->AllItemsScript) engine::setShown(item, false);
+        for (auto& item : shop->ItemsScriptOnline) engine::setShown(item, false);
     }
     gc->HideMB();
     if (TruckStatsVehicle* truck = TruckStatsVehicle::Instance()) truck->TruckHealthAndFuel();

@@ -45,10 +45,10 @@ public:
 
     static void reflect(engine::TypeBuilder<OV_SaveData>& b);
 
-private:
     // balance + amount, held within the 32-bit range.
     static int32_t saturatedSum(int32_t balance, int64_t amount);
 
+private:
     engine::Event<> cashUpdate_;
     engine::Event<> gemsUpdate_;
 };

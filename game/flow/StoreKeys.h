@@ -106,6 +106,7 @@ inline constexpr IntKey sellingItemCount{"SellingItemCount", 0};  // entries of 
 inline constexpr KeyFamily sellingItem{"SellingItem_"};    // + entry index: text item name
 inline constexpr KeyFamily sellStartTime{"SellStartTime_"};  // + item name: text start of the sale
 inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float length of the sale in seconds
+inline constexpr IntKey pendingSalePayment{"PendingSalePayment", 0};  // cash of ended timed sales not yet paid; paid at the next start
 
 }  // namespace game::keys
 

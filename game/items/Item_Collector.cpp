@@ -1,5 +1,7 @@
 #include "game/items/Item_Collector.h"
 
+#include "engine/core/Shown.h"
+
 #include <glm/geometric.hpp>
 
 #include "engine/content/Instantiate.h"
@@ -26,12 +28,6 @@
 namespace game {
 
 namespace {
-void showButton(const engine::Ref<engine::Button>& b, bool shown) {
-    if (b) b->gameObject()->setActive(shown);
-}
-void showObject(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 }  // namespace
 
 Item_Collector* Item_Collector::instance() { return InstanceSlot<Item_Collector>::get(); }
@@ -40,11 +36,11 @@ void Item_Collector::start() {
     InstanceSlot<Item_Collector>::current().instance.reset(this);
     const engine::Ref<Item_Collector> self(this);
     if (collectButton) {
-        showButton(collectButton, false);
+        engine::setShown(collectButton, false);
         collectButton->onClick.addListener([self] { if (self) self->CollectItem(); });
     }
     if (dropButton) {
-        showButton(dropButton, false);
+        engine::setShown(dropButton, false);
         dropButton->onClick.addListener([self] { if (self) self->DropItem(); });
     }
 }
@@ -59,7 +55,7 @@ void Item_Collector::update() {
     if (heldItemInstance) {
         DetectDropTarget();
     } else {
-        showButton(dropButton, false);
+        engine::setShown(dropButton, false);
     }
 }
 
@@ -79,7 +75,7 @@ void Item_Collector::DetectPickableItem() {
     if (notHeld && hit->compareTag("Pickables")) {
         highlight(hit);
         currentDetectedItem.reset(hit);
-        showButton(collectButton, true);
+        engine::setShown(collectButton, true);
         return;
     }
     if (notHeld && hit->compareTag("Store")) {
@@ -87,17 +83,17 @@ void Item_Collector::DetectPickableItem() {
         currentDetectedItem.reset(hit);
         const StoreEnterZone* zone = StoreEnterZone::Instance();
         const bool zoneOffersSale = zone && zone->SellBtn && zone->SellBtn->activeSelf();
-        showButton(sellBtn, !zoneOffersSale);
+        engine::setShown(sellBtn, !zoneOffersSale);
         // Collect left over from an item targeted just before would offer to pick up
         // the shop.
-        showButton(collectButton, false);
+        engine::setShown(collectButton, false);
         return;
     }
     DisableOutline(lastHighlightedItem);
     lastHighlightedItem.reset();
     currentDetectedItem.reset();
-    showButton(collectButton, false);
-    showButton(sellBtn, false);
+    engine::setShown(collectButton, false);
+    engine::setShown(sellBtn, false);
 }
 
 void Item_Collector::highlight(engine::GameObject* obj) {
@@ -121,7 +117,7 @@ void Item_Collector::DetectDropTarget() {
     engine::GameObject* hit = castAhead(dropLayer);
     if (hit) hit = loadingPlaceOf(hit);
     lastDropTarget.reset(hit);
-    showButton(dropButton, hit != nullptr);
+    engine::setShown(dropButton, hit != nullptr);
 }
 
 void Item_Collector::CollectItem() {
@@ -129,7 +125,7 @@ void Item_Collector::CollectItem() {
         engine::log::warn("Already holding an item.");
         return;
     }
-    showButton(collectButton, false);
+    engine::setShown(collectButton, false);
     engine::GameObject* item = currentDetectedItem.get();
     if (item && handSlot) {
         const PickableItem* pick = item->getComponent<PickableItem>();
@@ -166,22 +162,22 @@ void Item_Collector::CollectItem() {
 void Item_Collector::ShowCollectPopup(const std::string& message) {
     if (!collectPopupText) return;
     collectPopupText->setText(message);
-    showObject(collectPopupText->gameObject(), true);
-    showObject(collectPopupTextBG, true);
+    engine::setShown(collectPopupText->gameObject(), true);
+    engine::setShown(collectPopupTextBG, true);
     // The picture shown is the one hidden again, even if another item is collected first.
-    showObject(shownPicture_, false);
+    engine::setShown(shownPicture_, false);
     const StoreItemManager* shop = StoreItemManager::instance();
     shownPicture_.reset(shop ? shop->itemImage(CurrentItem) : nullptr);
-    showObject(shownPicture_, true);
+    engine::setShown(shownPicture_, true);
     cancelInvoke("HideCollectPopup");
     invoke("HideCollectPopup", popupDuration);
     invoke("Voice", 1.5f);
 }
 
 void Item_Collector::HideCollectPopup() {
-    if (collectPopupText) showObject(collectPopupText->gameObject(), false);
-    showObject(collectPopupTextBG, false);
-    showObject(shownPicture_, false);
+    if (collectPopupText) engine::setShown(collectPopupText->gameObject(), false);
+    engine::setShown(collectPopupTextBG, false);
+    engine::setShown(shownPicture_, false);
     shownPicture_.reset();
 }
 
@@ -229,7 +225,7 @@ void Item_Collector::DropItem() {
     ItemPricingManager* pricing = ItemPricingManager::instance();
     if (pricing) pricing->itemList.emplace_back(item);
     heldItemInstance.reset();
-    showButton(dropButton, false);
+    engine::setShown(dropButton, false);
     switchToCarrying(false);
     if (pricing) pricing->MatchItemsByID(CurrentItem);
     engine::log::info("Item dropped in slot: {}", slot->name());

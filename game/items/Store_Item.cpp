@@ -85,11 +85,10 @@ void Store_Item::update() {
 }
 
 void Store_Item::onDestroy() {
-    // The stored sale is already gone when its payment is pending, so a scene change or
-    // a quit inside those 3 s pays now rather than never.
+    // A scene change or a quit inside those 3 s pays now rather than at the next start.
     if (paymentPending_) {
         paymentPending_ = false;
-        ShopPayment::pay(ItemSellValue);
+        ShopPayment::payOwed(ItemSellValue);
     }
     auto& slot = InstanceSlot<Store_Item>::current();
     if (slot.instance.get() == this) slot.instance.reset();
@@ -207,8 +206,6 @@ engine::Routine Store_Item::SellTimer(float remaining, float total) {
         setFill(std::clamp(1.0f - elapsed / total, 0.0f, 1.0f));
     }
     sellRoutine = {};
-    engine::Prefs::deleteKey(keys::sellStartTime.at(ItemName));
-    engine::Prefs::deleteKey(keys::sellDuration.at(ItemName));
     setFill(0.0f);
     completing_ = true;
     RewardPlayer();
@@ -251,10 +248,6 @@ void Store_Item::CompleteSellInstantly() {
     engine::setShown(instantSellAdButton, false);
     RewardPlayer();
     if (ItemSellManager* list = ItemSellManager::Instance()) list->RemoveSoldItem(ItemName);
-    // Without a list (or with the name missing from it) the stored sale must still go,
-    // or showing the entry again would pay a second time.
-    engine::Prefs::deleteKey(keys::sellStartTime.at(ItemName));
-    engine::Prefs::deleteKey(keys::sellDuration.at(ItemName));
     PlaySellEffectAndDestroy();
 }
 
@@ -265,6 +258,9 @@ void Store_Item::RewardPlayer() {
     if (shop) StoreItemManager::playBurst(shop->Particle2);
     if (OV_GameController* gc = OV_GameController::instance(); gc && gc->CashCollectSound) gc->CashCollectSound->play();
     engine::log::info("Player rewarded: +{0} coins, +{1} XP", coinsReward, xpReward);
+    // The stored sale goes in the same step that owes its money (even without a list of
+    // items on sale, or showing the entry again would pay a second time).
+    ShopPayment::endTimedSale(ItemName, ItemSellValue);
     paymentPending_ = true;
     invoke("AfterParticelPlay", 3.0f);
 }
@@ -272,7 +268,7 @@ void Store_Item::RewardPlayer() {
 void Store_Item::AfterParticelPlay() {
     if (!paymentPending_) return;
     paymentPending_ = false;
-    ShopPayment::pay(ItemSellValue);
+    ShopPayment::payOwed(ItemSellValue);
     const int32_t id = ItemId;
     StoreItemManager* shop = StoreItemManager::instance();
     if (shop) {

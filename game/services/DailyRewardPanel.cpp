@@ -125,7 +125,8 @@ void DailyRewardPanel::RewardImageFalse() {
 }
 
 std::string DailyRewardPanel::countdownText(float seconds) {
-    const double t = std::max(0.0, static_cast<double>(seconds));
+    // Not finite (a broken save) shows as nothing left rather than as garbage digits.
+    const double t = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
     const int hours = static_cast<int>(std::floor(std::fmod(t / 3600.0, 48.0)));
     const int minutes = static_cast<int>(std::floor(std::fmod(t / 60.0, 60.0)));
     const int secs = static_cast<int>(std::floor(std::fmod(t, 60.0)));

@@ -73,19 +73,46 @@ TEST(CommandLine, BadInputPrintsOneLineAndExitsTwo) {
         {{"--seed", "4294967296"},
          "gaveltown: --seed: expected a whole number from 0 to 4294967295, got \"4294967296\" (see gaveltown --help)"},
         {{"--clock", "yesterday"},
-         "gaveltown: --clock: expected a date and time such as 2026-12-22T10:00:00Z, got \"yesterday\" (see gaveltown --help)"},
+         "gaveltown: --clock: expected a date and time from 1970 to 2200 such as 2026-12-22T10:00:00Z, got "
+         "\"yesterday\" (see gaveltown --help)"},
         {{"--clock", "2026-13-01T00:00:00Z"},
-         "gaveltown: --clock: expected a date and time such as 2026-12-22T10:00:00Z, got \"2026-13-01T00:00:00Z\" (see "
-         "gaveltown --help)"},
-        {{"--frame-time", "0"}, "gaveltown: --frame-time: expected a number of seconds > 0, got \"0\" (see gaveltown --help)"},
+         "gaveltown: --clock: expected a date and time from 1970 to 2200 such as 2026-12-22T10:00:00Z, got "
+         "\"2026-13-01T00:00:00Z\" (see gaveltown --help)"},
+        {{"--clock", "9999-12-31T00:00:00Z"},
+         "gaveltown: --clock: expected a date and time from 1970 to 2200 such as 2026-12-22T10:00:00Z, got "
+         "\"9999-12-31T00:00:00Z\" (see gaveltown --help)"},
+        {{"--clock", "2026-12-22T10:00:nan"},
+         "gaveltown: --clock: expected a date and time from 1970 to 2200 such as 2026-12-22T10:00:00Z, got "
+         "\"2026-12-22T10:00:nan\" (see gaveltown --help)"},
+        {{"--clock", "2026-12-22T10:00:00+99:99"},
+         "gaveltown: --clock: expected a date and time from 1970 to 2200 such as 2026-12-22T10:00:00Z, got "
+         "\"2026-12-22T10:00:00+99:99\" (see gaveltown --help)"},
+        {{"--frame-time", "0"},
+         "gaveltown: --frame-time: expected a number of seconds from 0.0001 to 1, got \"0\" (see gaveltown --help)"},
         {{"--frame-time", "-0.1"},
-         "gaveltown: --frame-time: expected a number of seconds > 0, got \"-0.1\" (see gaveltown --help)"},
-        {{"--frame-time", "nan"}, "gaveltown: --frame-time: expected a number of seconds > 0, got \"nan\" (see gaveltown --help)"},
+         "gaveltown: --frame-time: expected a number of seconds from 0.0001 to 1, got \"-0.1\" (see gaveltown --help)"},
+        {{"--frame-time", "nan"},
+         "gaveltown: --frame-time: expected a number of seconds from 0.0001 to 1, got \"nan\" (see gaveltown --help)"},
         {{"--frame-time", "1e-60"},
-         "gaveltown: --frame-time: expected a number of seconds > 0, got \"1e-60\" (see gaveltown --help)"},
+         "gaveltown: --frame-time: expected a number of seconds from 0.0001 to 1, got \"1e-60\" (see gaveltown --help)"},
+        {{"--frame-time", "0.0000000000001"},
+         "gaveltown: --frame-time: expected a number of seconds from 0.0001 to 1, got \"0.0000000000001\" (see "
+         "gaveltown --help)"},
         {{"--frames", "-3"},
          "gaveltown: --frames: expected a whole number from 0 to 4294967295, got \"-3\" (see gaveltown --help)"},
-        {{"--seconds", "-1"}, "gaveltown: --seconds: expected a number of seconds >= 0, got \"-1\" (see gaveltown --help)"},
+        {{"--seconds", "-1"},
+         "gaveltown: --seconds: expected a number of seconds from 0 to 1e+07, got \"-1\" (see gaveltown --help)"},
+        {{"--seconds", "100000000000000000000000000000"},
+         "gaveltown: --seconds: expected a number of seconds from 0 to 1e+07, got \"100000000000000000000000000000\" "
+         "(see gaveltown --help)"},
+        {{"--seconds", "9000000", "--frame-time", "0.001"},
+         "gaveltown: --seconds: 9e+06 s at 0.001 s a frame would be more than 4294967295 frames (see gaveltown --help)"},
+        {{"--fps", "nan"},
+         "gaveltown: --fps: expected a number of frames per second above 0 and up to 1000, got \"nan\" (see gaveltown "
+         "--help)"},
+        {{"--fps", "0"},
+         "gaveltown: --fps: expected a number of frames per second above 0 and up to 1000, got \"0\" (see gaveltown "
+         "--help)"},
         {{"--frames", "2", "--seconds", "1"}, "gaveltown: --frames excludes --seconds (see gaveltown --help)"},
         {{"--scenario", "s.scn", "--frames", "3"}, "gaveltown: --scenario excludes --frames (see gaveltown --help)"},
         {{"--scenario", "s.scn", "--scene", "X"}, "gaveltown: --scenario excludes --scene (see gaveltown --help)"},

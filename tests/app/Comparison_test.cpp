@@ -29,6 +29,17 @@ TEST(Comparison, FloatsEqualWithinFloatPrecisionIntsExactly) {
     EXPECT_TRUE(holds(">", 5, 4.5, false));
 }
 
+TEST(Comparison, AnInfinityEqualsOnlyItself) {
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(holds("==", inf, 5.0, true));
+    EXPECT_FALSE(holds("==", -inf, 1e30, true));
+    EXPECT_FALSE(holds("==", 5.0, inf, true));
+    EXPECT_TRUE(holds("!=", inf, 5.0, true));
+    EXPECT_TRUE(holds("==", inf, inf, true));
+    EXPECT_FALSE(holds("==", inf, -inf, true));
+    EXPECT_TRUE(holds(">", inf, 1e30, true));
+}
+
 TEST(Comparison, NanEqualsNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const char* op : {"==", "<", "<=", ">", ">="}) EXPECT_FALSE(holds(op, nan, 0.0, true)) << op;

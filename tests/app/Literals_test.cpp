@@ -46,6 +46,22 @@ TEST(Literals, ValuesKeepTheirKindAndQuotedWordsAreAlwaysText) {
     EXPECT_TRUE(std::holds_alternative<std::monostate>(literals::value(ScenarioToken{"word", false, 1})));
 }
 
+TEST(Literals, ColoursAreSixOrEightHexDigitsAndPrintWithAlpha) {
+    const auto red = literals::colour("#ff0000");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->rgba, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_FALSE(red->alpha);
+    const auto clear = literals::colour("#00FF0080");
+    ASSERT_TRUE(clear);
+    EXPECT_TRUE(clear->alpha);
+    EXPECT_FLOAT_EQ(clear->rgba.a, 128.0f / 255.0f);
+    for (const char* bad : {"", "#", "FF0000", "#FF00", "#FF00000", "#FF0000F", "#GG0000", "#FF 000", "#+F0000"}) {
+        EXPECT_FALSE(literals::colour(bad)) << "'" << bad << "'";
+    }
+    EXPECT_EQ(literals::formatColour({1.0f, 0.5f, 0.0f, 1.0f}), "#FF8000FF");
+    EXPECT_EQ(literals::formatColour({2.0f, -1.0f, NAN, 0.2f}), "#FF000033");
+}
+
 TEST(Literals, MessagesShowValuesAsAScriptWouldWriteThem) {
     EXPECT_EQ(literals::quoted("say \"hi\"\\\n"), R"("say \"hi\"\\\n")");
     EXPECT_EQ(literals::formatFloat(0.1f), "0.1");

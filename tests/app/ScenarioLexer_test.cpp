@@ -43,6 +43,15 @@ TEST(ScenarioLexer, SplitsWordsQuotesEscapesAndComments) {
         // A '#' inside a word belongs to it, so a name with one is not cut short.
         {"show /Shop/Item#2", {{"show", false, 1}, {"/Shop/Item#2", false, 6}}},
         {"== != <= >=", {{"==", false, 1}, {"!=", false, 4}, {"<=", false, 7}, {">=", false, 10}}},
+        // After the first word, a '#' with six or eight hexadecimal digits is a colour;
+        // anything else there starts a comment.
+        {"expect colour /T == #FF0000 # red", {{"expect", false, 1}, {"colour", false, 8}, {"/T", false, 15},
+                                               {"==", false, 18}, {"#FF0000", false, 21}}},
+        {"x #00ff0080", {{"x", false, 1}, {"#00ff0080", false, 3}}},
+        {"x #FF00", {{"x", false, 1}}},
+        {"x #FF00000", {{"x", false, 1}}},
+        {"x #FF0000zz", {{"x", false, 1}}},
+        {"#FF0000", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(words(c.line), c.expected) << c.line;

@@ -45,7 +45,7 @@ TEST(Syntax, PlaceholdersCheckTheirWords) {
     lab::registerTypes();
     const SyntaxCase cases[] = {
         {"<seconds>|0.5", "0"},
-        {"<seconds>|-1", "expected a number of seconds >= 0, got -1"},
+        {"<seconds>|-1", "expected a number of seconds from 0 to 10000000, got -1"},
         {"<count>|3", "0"},
         {"<count>|3.5", "expected a whole number >= 0, got 3.5"},
         {"<op>|<=", "0"},
@@ -66,6 +66,25 @@ TEST(Syntax, PlaceholdersCheckTheirWords) {
         {"<arg>|2.5", "0"},
         {"<arg>...|1 2 \"x\" true", "0"},
         {"<arg>...|", "0"},
+        {"<type>|@ScnProbe", "0"},
+        {"<type>|@ScnProbe#1", "expected a type, got the instance @ScnProbe#1"},
+        {"<type>|@ScnProbe.count", "expected a component type (@Type), got @ScnProbe.count"},
+        {"<type>|@OV_SaveData", "OV_SaveData is a process-wide type, not a component on an object"},
+        {"<type>|@Nope", "unknown type \"Nope\""},
+        {"<reference>|@ScnProbe#2.panel", "0"},
+        {"<reference>|@ScnProbe", "expected a reference field (@Type.member…), got @ScnProbe"},
+        {"<reference>|/Canvas", "expected a reference field (@Type.member…), got /Canvas"},
+        {"<target>|@ScnProbe#3", "0"},
+        {"<target>|@ScnProbe#x", "bad target \"@ScnProbe#x\": expected an instance number (a whole number >= 0) after \"ScnProbe#\""},
+        {"<path>|OV_SaveData#0.coins", "OV_SaveData is a process-wide type: it has one instance, not #0"},
+        // A colour never starts a line: there it would be a comment.
+        {"== <colour>|== #12AB34", "0"},
+        {"== <colour>|== #12AB34cd", "0"},
+        {"== <colour>|== \"#12AB34\"", "expected a colour (#RRGGBB or #RRGGBBAA), got \"#12AB34\""},
+        {"== <colour>|== #12AB", "expected a colour (#RRGGBB or #RRGGBBAA), got nothing"},
+        {"<distance>|0", "0"},
+        {"<distance>|2.5", "0"},
+        {"<distance>|-0.5", "expected a distance >= 0 in metres, got -0.5"},
     };
     for (const auto& c : cases) {
         const std::string spec = c.args;

@@ -33,7 +33,7 @@ from gameplay import checks, layout, references, registered  # noqa: E402
 
 # Order matters only for creation order in the scene: the world first, the HUD and the
 # controller that refers to everything last.
-MODULES = ["town", "vehicles", "vehicles2", "missions", "shop", "extras", "voices", "hud"]
+MODULES = ["town", "vehicles", "rides", "missions", "shop", "extras", "voices", "hud"]
 
 
 def load_modules(names):

@@ -44,7 +44,9 @@ bool Comparison::numbers(double actual, double expected, bool floatingPoint) con
     // A NaN the game produced equals nothing, not even the number it was meant to be.
     if (std::isnan(actual) || std::isnan(expected)) return op_ == Op::NotEqual;
     int order = actual < expected ? -1 : (actual > expected ? 1 : 0);
-    if (floatingPoint) {
+    // An infinity is exactly equal only to itself: any tolerance scaled by it would be
+    // infinite too, and let inf "equal" every number.
+    if (floatingPoint && std::isfinite(actual) && std::isfinite(expected)) {
         // A few float steps: enough for a decimal literal's rounding and a sum's last bit,
         // never enough to take 100000.6 for 100000.5. The small floor lets leftovers such
         // as 0.1 + 0.2 - 0.3 count as 0.

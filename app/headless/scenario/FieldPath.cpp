@@ -14,6 +14,10 @@ std::string unexpected(std::string_view text, size_t at) {
 }
 }  // namespace
 
+std::string FieldPath::typeWritten() const {
+    return instance ? typeName + "#" + std::to_string(*instance) : typeName;
+}
+
 FieldPath FieldPath::parse(std::string_view text) {
     std::string why;
     auto path = tryParse(text, why);
@@ -52,6 +56,15 @@ std::optional<FieldPath> FieldPath::tryParse(std::string_view text, std::string&
             }
             out.typeName = std::move(m.name);
             first = false;
+            if (i < text.size() && text[i] == '#') {
+                const size_t digits = ++i;
+                while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+                if (i == digits || i - digits > 9) {
+                    why = "expected an instance number (a whole number >= 0) after \"" + out.typeName + "#\"";
+                    return std::nullopt;
+                }
+                out.instance = std::stoul(std::string(text.substr(digits, i - digits)));
+            }
         } else {
             out.members.push_back(std::move(m));
         }

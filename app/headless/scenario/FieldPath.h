@@ -9,7 +9,8 @@
 namespace frontend {
 
 // "Type.record.list[2].field" as written in a script: a registered type name, then
-// member names, each optionally followed by list indices.
+// member names, each optionally followed by list indices. "Type#2.field" starts from the
+// third live instance of Type instead of the first.
 struct FieldPath {
     struct Member {
         std::string name;
@@ -17,8 +18,12 @@ struct FieldPath {
     };
 
     std::string typeName;
+    std::optional<size_t> instance;  // "#N" after the type name
     std::vector<Member> members;
     std::string text;  // as written, for messages
+
+    // The type as written, with its "#N": what messages about its instance name.
+    std::string typeWritten() const;
 
     // Throws ScriptError naming what is wrong with `text`.
     static FieldPath parse(std::string_view text);

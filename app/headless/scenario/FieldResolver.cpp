@@ -88,13 +88,22 @@ bool FieldResolver::Field::set(const engine::Value& v) const {
     return type && type->write && type->write(address, v);
 }
 
-engine::Component& FieldResolver::component(const std::string& typeName) const {
+engine::Component& FieldResolver::component(const std::string& typeName, std::optional<size_t> instance) const {
     const ComponentType* type = engine::Registry::instance().find(typeName);
     if (!type) throw ScriptError("unknown type \"" + typeName + "\"");
     if (!type->isComponent()) throw ScriptError(typeName + " is a process-wide type, not a component on an object");
-    engine::Component* c = runtime_.findFirst(*type);
-    if (!c) throw UnresolvedTarget("no live " + typeName);
-    return *c;
+    if (!instance) {
+        engine::Component* c = runtime_.findFirst(*type);
+        if (!c) throw UnresolvedTarget("no live " + typeName);
+        return *c;
+    }
+    size_t seen = 0;
+    for (engine::Component* c : runtime_.liveComponents()) {
+        if (!c || c->isDestroyed() || !type->isInstance(c)) continue;
+        if (seen++ == *instance) return *c;
+    }
+    throw UnresolvedTarget("no live " + typeName + "#" + std::to_string(*instance) + " (" + std::to_string(seen) +
+                           " live)");
 }
 
 FieldResolver::Place FieldResolver::start(const FieldPath& path) const {
@@ -103,10 +112,13 @@ FieldResolver::Place FieldResolver::start(const FieldPath& path) const {
     Place p;
     p.type = type;
     p.fields = &type->desc.fields;
-    p.where = path.typeName;
+    p.where = path.typeWritten();
     if (type->isComponent()) {
         // The engine hands components to registered fields and operations as Component*.
-        p.owner = static_cast<engine::Component*>(&component(path.typeName));
+        p.owner = static_cast<engine::Component*>(&component(path.typeName, path.instance));
+    } else if (path.instance) {
+        throw ScriptError(path.typeName + " is a process-wide type: it has one instance, not #" +
+                          std::to_string(*path.instance));
     } else if (type->instance) {
         p.owner = type->instance();
         if (!p.owner) throw UnresolvedTarget("no " + path.typeName + " exists");

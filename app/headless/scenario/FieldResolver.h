@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "app/headless/scenario/FieldPath.h"
@@ -16,7 +18,8 @@ namespace frontend {
 
 // Follows "Type.member…" through the registry: from the process-wide instance of Type or
 // the first live component of it (creation order, enabled or not, shown or not, persistent
-// included), through records, list entries and references to other components.
+// included; "Type#N" the N-th from 0), through records, list entries and references to
+// other components.
 // Throws UnresolvedTarget for what may exist later (no live instance, an empty reference,
 // a list too short) and ScriptError for what never will (unknown type or member).
 class FieldResolver {
@@ -43,8 +46,9 @@ public:
 
     Field field(const FieldPath& path) const;
     Operation operation(const FieldPath& path) const;
-    // The first live component of a component type.
-    engine::Component& component(const std::string& typeName) const;
+    // The first live component of a component type, or the one at `instance` in
+    // creation order.
+    engine::Component& component(const std::string& typeName, std::optional<size_t> instance = std::nullopt) const;
 
 private:
     struct Place;

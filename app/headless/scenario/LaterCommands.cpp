@@ -14,7 +14,8 @@ void declareLaterCommands(ScenarioCommandTable& table) {
     table.declareCommand("app", Syntax{"background|foreground"});
     table.declareCommand("input", Syntax{"<name> <number>"});
     table.declareCommand("teleport", Syntax{"<target> <number> <number> <number>",
-                                            "<target> <number> <number> <number> <number>", "<target> <target>"});
+                                            "<target> <number> <number> <number> <number>", "<target> <target>",
+                                            "<target> front-of <target> <distance>"});
 
     table.declareExpectation("said", Syntax{"<text>", "<text> female|male"});
     table.declareExpectation("said-count", Syntax{"<op> <count>"});

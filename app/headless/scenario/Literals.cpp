@@ -1,5 +1,6 @@
 #include "app/headless/scenario/Literals.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -52,6 +53,31 @@ std::optional<bool> boolean(const ScenarioToken& t) {
     if (t.is("true")) return true;
     if (t.is("false")) return false;
     return std::nullopt;
+}
+
+std::optional<Colour> colour(std::string_view w) {
+    if ((w.size() != 7 && w.size() != 9) || w.front() != '#') return std::nullopt;
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (size_t i = 0; 1 + 2 * i < w.size(); ++i) {
+        unsigned byte = 0;
+        const char* first = w.data() + 1 + 2 * i;
+        const auto res = std::from_chars(first, first + 2, byte, 16);
+        if (res.ec != std::errc() || res.ptr != first + 2) return std::nullopt;
+        channels[i] = static_cast<float>(byte) / 255.0f;
+    }
+    return Colour{glm::vec4(channels[0], channels[1], channels[2], channels[3]), w.size() == 9};
+}
+
+std::string formatColour(const glm::vec4& rgba) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out = "#";
+    for (int i = 0; i < 4; ++i) {
+        const float clamped = std::isnan(rgba[i]) ? 0.0f : std::clamp(rgba[i], 0.0f, 1.0f);
+        const int byte = static_cast<int>(std::lround(clamped * 255.0f));
+        out += digits[byte / 16];
+        out += digits[byte % 16];
+    }
+    return out;
 }
 
 engine::Value value(const ScenarioToken& t) {

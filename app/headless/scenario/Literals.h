@@ -25,6 +25,16 @@ std::optional<bool> boolean(const ScenarioToken& t);
 engine::AdNetwork adNetwork(const ScenarioToken& t);
 engine::AdFormat adFormat(const ScenarioToken& t);
 
+// "#RRGGBB" or "#RRGGBBAA" in hexadecimal, either case. Without the alpha pair the
+// colour says nothing about opacity (`alpha` false, rgba.a 1).
+struct Colour {
+    glm::vec4 rgba{1.0f};
+    bool alpha = false;
+};
+std::optional<Colour> colour(std::string_view word);
+// "#RRGGBBAA", each channel rounded to the nearest of 256 steps.
+std::string formatColour(const glm::vec4& rgba);
+
 // The value a script literal stands for: a quoted text, true/false, or a number (an int
 // when it has no fraction and fits, else a float). Monostate for anything else.
 engine::Value value(const ScenarioToken& t);

@@ -48,7 +48,11 @@ void addRunningCommands(ScenarioCommandTable& table) {
 
     table.declareCommand("clock", Syntax{"advance <number>"});
     table.setRun("clock", [](const ScenarioCommand& c, ScenarioContext& ctx) {
-        ctx.clock().advance(*literals::number(c.args[1].text));
+        if (!ctx.clock().advance(*literals::number(c.args[1].text))) {
+            throw ScriptError("clock advance " + c.args[1].text + " would take the clock outside the years " +
+                              std::to_string(engine::Clock::kFirstYear) + " to " +
+                              std::to_string(engine::Clock::kLastYear));
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/headless/Interrupt.h"
 #include "app/headless/scenario/ScenarioHost.h"
 #include "app/headless/scenario/ScriptError.h"
 #include "app/headless/scenario/TargetSpec.h"
@@ -31,7 +32,10 @@ uint64_t ScenarioContext::framesFor(double seconds) const {
 }
 
 void ScenarioContext::runFrames(uint64_t n) {
-    for (uint64_t i = 0; i < n; ++i) host_.runFrame();
+    for (uint64_t i = 0; i < n; ++i) {
+        if (Interrupt::requested()) throw ScriptError("interrupted");
+        host_.runFrame();
+    }
 }
 
 engine::GameObject& ScenarioContext::object(const ScenarioToken& target) {
@@ -44,7 +48,7 @@ engine::GameObject& ScenarioContext::object(const ScenarioToken& target) {
             return *o;
         }
         case TargetSpec::Kind::Component: {
-            engine::Component& c = resolver.component(spec.field.typeName);
+            engine::Component& c = resolver.component(spec.field.typeName, spec.field.instance);
             return *c.gameObject();
         }
         case TargetSpec::Kind::Field: {

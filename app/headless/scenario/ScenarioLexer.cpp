@@ -8,6 +8,17 @@ namespace frontend {
 
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Whether the '#' at `at` starts a colour word ("#FF0000", "#FF000080") rather than a
+// comment: six or eight hexadecimal digits and then the word's end.
+bool startsColour(std::string_view line, size_t at) {
+    size_t end = at + 1;
+    while (end < line.size() && isHexDigit(line[end])) ++end;
+    const size_t digits = end - at - 1;
+    return (digits == 6 || digits == 8) && (end == line.size() || isBlank(line[end]));
+}
 }  // namespace
 
 std::vector<ScenarioToken> ScenarioLexer::split(std::string_view line) {
@@ -18,7 +29,8 @@ std::vector<ScenarioToken> ScenarioLexer::split(std::string_view line) {
             ++i;
             continue;
         }
-        if (line[i] == '#') break;
+        // A comment, unless a command's word is a colour: a line never starts with one.
+        if (line[i] == '#' && (words.empty() || !startsColour(line, i))) break;
         ScenarioToken word;
         word.column = static_cast<int>(i) + 1;
         if (line[i] == '"') {

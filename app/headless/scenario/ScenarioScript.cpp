@@ -4,6 +4,7 @@
 #include "app/headless/scenario/ScenarioCommandTable.h"
 #include "app/headless/scenario/ScenarioLexer.h"
 #include "app/headless/scenario/ScriptError.h"
+#include "app/headless/scenario/Syntax.h"
 
 namespace frontend {
 
@@ -41,8 +42,9 @@ ScenarioCommand command(std::vector<ScenarioToken> words, const ScenarioCommandT
         // A plain double (not an optional) keeps g++ 12's maybe-uninitialized report quiet.
         double seconds = -1.0;
         if (n >= 2 && !rest[n - 1].quoted) seconds = literals::number(rest[n - 1].text).value_or(-1.0);
-        if (n < 3 || !rest[n - 2].is("within") || !(seconds >= 0.0)) {
-            throw ScriptError("wait-until: expected an expectation followed by \"within S\" (S seconds >= 0)");
+        if (n < 3 || !rest[n - 2].is("within") || !(seconds >= 0.0) || seconds > Syntax::kLongestWait) {
+            throw ScriptError("wait-until: expected an expectation followed by \"within S\" (S seconds from 0 to "
+                              "10000000)");
         }
         ScenarioCommand c;
         c.line = line;

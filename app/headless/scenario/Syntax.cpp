@@ -18,6 +18,27 @@ bool knownType(const std::string& name, std::string& detail) {
     detail = "unknown type \"" + name + "\"";
     return false;
 }
+
+// A known type, and one that has instances to count when the path numbers one.
+bool knownTypeOf(const FieldPath& path, std::string& detail) {
+    if (!knownType(path.typeName, detail)) return false;
+    if (!path.instance || engine::Registry::instance().find(path.typeName)->isComponent()) return true;
+    detail = path.typeName + " is a process-wide type: it has one instance, not #" + std::to_string(*path.instance);
+    return false;
+}
+
+// An @ target of the wanted kind, with a registered type.
+bool typedTarget(const ScenarioToken& t, TargetSpec::Kind kind, std::string& detail) {
+    if (t.quoted || t.text.empty() || t.text.front() != '@') return false;
+    try {
+        const TargetSpec spec = TargetSpec::parse(t.text);
+        if (spec.kind != kind) return false;
+        return knownTypeOf(spec.field, detail);
+    } catch (const ScriptError& err) {
+        detail = err.what();
+        return false;
+    }
+}
 }  // namespace
 
 Syntax::Syntax(std::initializer_list<std::string_view> forms) {
@@ -51,6 +72,8 @@ Syntax::Element Syntax::parseElement(std::string_view p) {
             {"<key>", Element::Kind::Name},      {"<op>", Element::Kind::Op},
             {"<value>", Element::Kind::Value},   {"<target>", Element::Kind::Target},
             {"<path>", Element::Kind::Path},     {"<arg>", Element::Kind::Arg},
+            {"<type>", Element::Kind::Type},     {"<reference>", Element::Kind::Reference},
+            {"<colour>", Element::Kind::Colour}, {"<distance>", Element::Kind::Distance},
         };
         for (const auto& [name, kind] : kinds) {
             if (p == name) {
@@ -83,7 +106,7 @@ std::string Syntax::describe(const Element& e) {
     switch (e.kind) {
         case Element::Kind::Literal: return listed(e.words);
         case Element::Kind::Number: return "a number";
-        case Element::Kind::Seconds: return "a number of seconds >= 0";
+        case Element::Kind::Seconds: return "a number of seconds from 0 to 10000000";
         case Element::Kind::Count: return "a whole number >= 0";
         case Element::Kind::Int: return "a whole number";
         case Element::Kind::Text: return "a quoted text";
@@ -93,6 +116,10 @@ std::string Syntax::describe(const Element& e) {
         case Element::Kind::Target: return "a target (/Path/To/Object or @Type…)";
         case Element::Kind::Path: return "Type.member";
         case Element::Kind::Arg: return "a number, true, false, a quoted text or a target";
+        case Element::Kind::Type: return "a component type (@Type)";
+        case Element::Kind::Reference: return "a reference field (@Type.member…)";
+        case Element::Kind::Colour: return "a colour (#RRGGBB or #RRGGBBAA)";
+        case Element::Kind::Distance: return "a distance >= 0 in metres";
     }
     return "?";
 }
@@ -105,7 +132,7 @@ bool Syntax::fits(const Element& e, const ScenarioToken& t, std::string& detail)
         case K::Number: return !t.quoted && literals::number(t.text).has_value();
         case K::Seconds: {
             const auto n = t.quoted ? std::nullopt : literals::number(t.text);
-            return n && *n >= 0.0;
+            return n && *n >= 0.0 && *n <= kLongestWait;
         }
         case K::Count: return !t.quoted && literals::count(t.text).has_value();
         case K::Int: return !t.quoted && literals::int32(t.text).has_value();
@@ -120,7 +147,7 @@ bool Syntax::fits(const Element& e, const ScenarioToken& t, std::string& detail)
             if (!TargetSpec::looksLikeTarget(t.text)) return false;
             try {
                 const TargetSpec spec = TargetSpec::parse(t.text);
-                return spec.kind == TargetSpec::Kind::ObjectPath || knownType(spec.field.typeName, detail);
+                return spec.kind == TargetSpec::Kind::ObjectPath || knownTypeOf(spec.field, detail);
             } catch (const ScriptError& err) {
                 detail = err.what();
                 return false;
@@ -138,7 +165,26 @@ bool Syntax::fits(const Element& e, const ScenarioToken& t, std::string& detail)
                 detail = "expected Type.member, got " + t.text;
                 return false;
             }
-            return knownType(path->typeName, detail);
+            return knownTypeOf(*path, detail);
+        }
+        case K::Type: {
+            if (!typedTarget(t, TargetSpec::Kind::Component, detail)) return false;
+            const TargetSpec spec = TargetSpec::parse(t.text);
+            if (spec.field.instance) {
+                detail = "expected a type, got the instance " + t.text;
+                return false;
+            }
+            if (!engine::Registry::instance().find(spec.field.typeName)->isComponent()) {
+                detail = spec.field.typeName + " is a process-wide type, not a component on an object";
+                return false;
+            }
+            return true;
+        }
+        case K::Reference: return typedTarget(t, TargetSpec::Kind::Field, detail);
+        case K::Colour: return !t.quoted && literals::colour(t.text).has_value();
+        case K::Distance: {
+            const auto n = t.quoted ? std::nullopt : literals::number(t.text);
+            return n && *n >= 0.0;
         }
     }
     return false;

@@ -13,14 +13,20 @@ namespace frontend {
 // The argument forms of one command, written as patterns, e.g. for `store`:
 //   "set int <key> <int>", "set text <key> <text>", "delete <key>".
 // A pattern element is a literal word, alternatives "on|off", or a placeholder:
-//   <number>  decimal number            <seconds> number >= 0     <count> whole number >= 0
+//   <number>  decimal number            <seconds> 0 to kLongestWait  <count> whole number >= 0
 //   <int>     whole 32-bit number       <text>    quoted text      <name>/<key> any word
 //   <op>      == != < <= > >=           <value>   number, true, false or quoted text
 //   <target>  /Path or @Type…           <path>    Type.member…     <arg>     value or target
+//   <type>    @Type of a component      <reference> @Type.member…  <colour>  #RRGGBB or #RRGGBBAA
+//   <distance> number >= 0 (metres)
 // A trailing "..." repeats the last element zero or more times. Type names in targets
 // and paths must be registered, so a typo stops the script before it runs.
 class Syntax {
 public:
+    // The most seconds a script may wait in one step: longer than any run, and a count of
+    // frames the runner can still hold.
+    static constexpr double kLongestWait = 1e7;
+
     Syntax(std::initializer_list<std::string_view> forms);
 
     // Index of the first form the words fit. Throws ScriptError saying what was
@@ -29,7 +35,10 @@ public:
 
 private:
     struct Element {
-        enum class Kind { Literal, Number, Seconds, Count, Int, Text, Name, Op, Value, Target, Path, Arg };
+        enum class Kind {
+            Literal, Number, Seconds, Count, Int, Text, Name, Op, Value, Target, Path, Arg,
+            Type, Reference, Colour, Distance
+        };
         Kind kind = Kind::Literal;
         std::vector<std::string> words;  // Literal alternatives
         bool repeated = false;

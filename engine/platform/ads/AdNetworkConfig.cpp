@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonInput.h"
 
 namespace engine {
 
@@ -159,9 +159,9 @@ AdNetworkConfig AdNetworkConfig::defaults() {
 AdNetworkConfig AdNetworkConfig::parse(std::string_view text, const std::string& fileName) {
     Json j;
     try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw AdConfigError(fileName + ": not valid JSON: " + e.what());
+        j = JsonInput::parse<Json>(text, fileName);
+    } catch (const JsonInputError& e) {
+        throw AdConfigError(e.what());
     }
     const AdsConfigReader r(fileName);
     r.onlyKeys(j, "", {"durationSeconds", "reward", "admob", "max"});

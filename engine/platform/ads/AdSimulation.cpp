@@ -19,7 +19,7 @@ bool contains(const std::vector<std::string>& list, const std::string& s) {
 }  // namespace
 
 AdSimulation::AdSimulation() : runtime_(Runtime::current()) {
-    runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { deliverDue(); });
+    frameHook_ = runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { deliverDue(); });
 }
 
 AdSimulation::~AdSimulation() = default;

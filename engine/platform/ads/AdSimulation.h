@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/HookHandle.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/ads/AdError.h"
 #include "engine/platform/ads/AdKinds.h"
@@ -164,6 +165,8 @@ private:
     std::vector<BannerSlot> banners_;
     std::map<std::pair<AdFormat, AdNetwork>, int> shownCounts_;
     std::array<int, kAdNetworkCount> initializations_{};
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle frameHook_;
 };
 
 }  // namespace engine

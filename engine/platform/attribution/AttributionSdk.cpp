@@ -14,7 +14,7 @@ constexpr const char* kAttributionFile = "attribution.jsonl";
 }  // namespace
 
 AttributionSdk::AttributionSdk() : runtime_(Runtime::current()) {
-    runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { frame(); });
+    frameHook_ = runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { frame(); });
     if (runtime_.dataDir().empty()) return;
     file_ = runtime_.dataDir() / kAttributionFile;
     out_.open(file_, std::ios::binary | std::ios::app);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/HookHandle.h"
 #include "engine/platform/attribution/AdImpressionRecord.h"
 
 namespace engine {
@@ -69,6 +70,8 @@ private:
     std::string appKey_;
     std::vector<AdImpressionRecord> impressions_;
     std::vector<Pending> pending_;
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle frameHook_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 FirebaseApp::FirebaseApp()
     : runtime_(Runtime::current()), mainThread_(std::this_thread::get_id()), remoteConfig_(*this) {
-    runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { frame(); });
+    frameHook_ = runtime_.addHook(Runtime::Hook::BeforeUpdate, [this](float) { frame(); });
 }
 
 FirebaseApp::~FirebaseApp() {

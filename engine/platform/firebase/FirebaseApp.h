@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/HookHandle.h"
 #include "engine/platform/firebase/RemoteConfig.h"
 
 namespace engine {
@@ -100,6 +101,8 @@ private:
     uint64_t postedSeq_ = 0;
     std::thread::id mainThread_;
     RemoteConfig remoteConfig_;
+    // Last, so it is let go first: the hook stops before anything it calls is gone.
+    HookHandle frameHook_;
 };
 
 }  // namespace engine

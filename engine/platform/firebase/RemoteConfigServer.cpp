@@ -3,16 +3,16 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/JsonInput.h"
 
 namespace engine {
 
 RemoteConfigServer RemoteConfigServer::parse(std::string_view text, const std::string& fileName) {
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw RemoteConfigError(fileName + ": not valid JSON: " + e.what());
+        j = JsonInput::parse<nlohmann::json>(text, fileName);
+    } catch (const JsonInputError& e) {
+        throw RemoteConfigError(e.what());
     }
     if (!j.is_object()) throw RemoteConfigError(fileName + ": expected an object of keys and their texts");
     RemoteConfigServer s;

@@ -32,7 +32,31 @@ std::string crate(const std::string& fields) {
     return R"({"objects": [{"name": "A", "components": [{"type": "TestCrate", "fields": )" + fields + "}]}]}";
 }
 
+// A scene whose first object has children nested `depth` deep.
+std::string nestedChildren(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
+
+std::string manyZeros(int n) {
+    std::string list = "[0";
+    for (int i = 1; i < n; ++i) list += ",0";
+    return list + "]";
+}
+
 TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
+    // Each places the one before it ten times: a few lines that would make a million objects.
+    write("templates/Boom0.json", R"({"root": {"name": "Leaf"}})");
+    for (int level = 1; level <= 9; ++level) {
+        std::string children;
+        for (int i = 0; i < 10; ++i) {
+            children += std::string(i ? ", " : "") + R"({"template": "Boom)" + std::to_string(level - 1) + "\"}";
+        }
+        write("templates/Boom" + std::to_string(level) + ".json",
+              R"({"root": {"name": "Level", "children": [)" + children + "]}}");
+    }
     write("templates/BadT.json",
           R"({"root": {"name": "T", "components": [{"type": "TestCrate", "fields": {"count": "x"}}]}})");
     write("templates/LoopA.json", R"({"root": {"template": "LoopB"}})");
@@ -41,7 +65,7 @@ TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
     struct Case {
         const char* what;
         std::string scene;
-        const char* expected;  // {scene} and {templates} stand for the files' paths
+        std::string expected;  // {scene} and {templates} stand for the files' paths
     };
     const Case cases[] = {
         {"syntax", "{\n  \"objects\": [\n    {\"name\": \"A\",, }\n  ]\n}", "{scene}: line 3, column 18: syntax error"},
@@ -95,6 +119,23 @@ TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
          "objects[0].children[0])"},
         {"template cycle", R"({"objects": [{"template": "LoopA"}]})",
          "template 'LoopA' places itself (LoopA -> LoopB -> LoopA)"},
+        {"children nested too deep", nestedChildren(10000),
+         "{scene}: line 1, column 1715: values are nested deeper than 128 levels"},
+        {"value nested too deep", crate(R"({"count": )" + std::string(100000, '[') + std::string(100000, ']') + "}"),
+         "{scene}: line 1, column 207: values are nested deeper than 128 levels"},
+        {"a huge value quoted in part", crate(R"({"count": )" + manyZeros(100000) + "}"),
+         "fields.count: expected an integer, got [0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,..."},
+        {"a long text quoted in part", crate(R"({"count": ")" + std::string(5000, 'R') + "\"}"),
+         "fields.count: expected an integer, got \"" + std::string(44, 'R') + "..."},
+        {"number beyond a double", crate(R"({"weight": 1e999})"),
+         "{scene}: line 1, column 86: number overflow parsing '1e999'"},
+        {"template making too many objects", R"({"objects": [{"template": "Boom9"}]})",
+         "{templates}/Boom6.json: root: the template would make 1111111 objects with its placements, more than the "
+         "500000 one file may make"},
+        {"scene making too many objects",
+         R"({"objects": [{"template": "Boom5"}, {"template": "Boom5"}, {"template": "Boom5"}, {"template": "Boom5"},)"
+         R"( {"template": "Boom5"}]})",
+         "{scene}: objects[4]: the scene would make 555555 objects"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -102,7 +143,9 @@ TEST_F(ContentErrorsTest, EachFaultNamesTheFileThePlaceAndWhatWasExpected) {
         const std::string file = write("scenes/" + name + ".json", c.scene);
         const std::string expected =
             expand(expand(c.expected, "{scene}", file), "{templates}", (scratch.path() / "templates").string());
-        EXPECT_THAT(errorOf(name), HasSubstr(expected)) << c.what;
+        const std::string error = errorOf(name);
+        EXPECT_THAT(error, HasSubstr(expected)) << c.what;
+        EXPECT_LT(error.size(), 1000u) << c.what;
     }
 }
 

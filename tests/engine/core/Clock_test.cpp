@@ -1,4 +1,6 @@
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,7 @@ TEST(ClockTest, ParsesIsoTimesIntoUtc) {
         {"2026-12-22T04:30:00-05:30", 1797933600.0},
         {"2028-02-29T00:00:00Z", 1835395200.0},
         {"1970-01-01T00:00:00Z", 0.0},
+        {"2200-12-31T23:59:59Z", 7289654399.0},
     };
     for (const Case& c : cases) {
         const auto t = Clock::parseIso8601(c.text);
@@ -37,7 +40,11 @@ TEST(ClockTest, RefusesTimesThatDoNotExist) {
     for (const char* text : {"", "tomorrow", "2026-13-01T00:00:00Z", "2026-00-10T00:00:00Z", "2026-02-30T00:00:00Z",
                              "2027-02-29T00:00:00Z", "2026-04-31T00:00:00Z", "2026-12-22T24:00:00Z",
                              "2026-12-22T10:60:00Z", "2026-12-22T10:00:00+0200", "2026-12-22T10:00:00Zjunk",
-                             "2026-12-22 10:00:00Z"}) {
+                             "2026-12-22 10:00:00Z",
+                             // Beyond the years the clock holds, or not a time at all.
+                             "9999-12-31T00:00:00Z", "1969-12-31T23:59:59Z", "2200-12-31T23:30:00-01:00",
+                             "2026-12-22T10:00:nan", "2026-12-22T10:00:nanZ", "2026-12-22T10:00:infZ",
+                             "2026-12-22T10:00:00+99:99", "2026-12-22T10:00:00+12:60"}) {
         EXPECT_EQ(Clock::parseIso8601(text), std::nullopt) << text;
     }
 }
@@ -63,4 +70,18 @@ TEST(ClockTest, SimulatedClockMovesOnlyWithFramesAndJumps) {
     EXPECT_LT(live.unixSeconds() - before, 60.0);
     live.advance(3600.0);
     EXPECT_GE(live.unixSeconds() - before, 3600.0);
+}
+
+TEST(ClockTest, AJumpThatWouldLeaveItsYearsIsRefused) {
+    Clock sim = Clock::simulated(utc(1798000000));
+    for (double jump : {1e10, -1e10, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_FALSE(sim.advance(jump)) << jump;
+        EXPECT_DOUBLE_EQ(sim.unixSeconds(), 1798000000.0) << jump;
+    }
+    EXPECT_TRUE(sim.advance(3 * 24 * 3600.0));
+    // However long a run goes on, the clock stops at its last second rather than wrap.
+    Clock late = Clock::simulated(Clock::latest());
+    late.advanceReal(1e12);
+    EXPECT_EQ(late.nowUtc(), Clock::latest());
+    EXPECT_EQ(Clock::formatIso8601(late.nowUtc()), "2200-12-31T23:59:59Z");
 }

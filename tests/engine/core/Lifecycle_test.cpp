@@ -56,9 +56,9 @@ TEST_F(LifecycleTest, FrameRunsEveryStageInOrder) {
     Probe* p = probe(o, "a");
     GameObject* victim = make("Victim");
     victim->addComponent<Mortal>(&trace, "v");
-    rt.addHook(Runtime::Hook::PhysicsStep, [&](float) { trace.push_back("physics"); });
-    rt.addHook(Runtime::Hook::BeforeUpdate, [&](float) { trace.push_back("before"); });
-    rt.addHook(Runtime::Hook::AfterLateUpdate, [&](float) { trace.push_back("after"); });
+    const HookHandle hooks[] = {rt.addHook(Runtime::Hook::PhysicsStep, [&](float) { trace.push_back("physics"); }),
+                                rt.addHook(Runtime::Hook::BeforeUpdate, [&](float) { trace.push_back("before"); }),
+                                rt.addHook(Runtime::Hook::AfterLateUpdate, [&](float) { trace.push_back("after"); })};
     frames(1, 0.01f);  // start, no physics step yet (0.01 of 0.02 accumulated)
     p->startRoutine(everyFrame(&trace, "routine"));
     p->invoke("Mark", 0.0f);
@@ -69,6 +69,41 @@ TEST_F(LifecycleTest, FrameRunsEveryStageInOrder) {
 
     EXPECT_EQ(trace, (Trace{"a.fixed", "physics", "a.fixed", "physics", "a.fixed", "physics", "before", "a.update",
                             "a.invoke", "routine", "a.late", "after", "v.disable", "v.destroy"}));
+}
+
+TEST_F(LifecycleTest, AHookRunsWhileItsHandleLivesEvenWhenRemovedMidWalk) {
+    std::vector<std::string> ran;
+    HookHandle second;
+    HookHandle first = rt.addHook(Runtime::Hook::BeforeUpdate, [&](float) {
+        ran.push_back("first");
+        second.reset();  // its owner goes during the same walk: it must not run now
+    });
+    second = rt.addHook(Runtime::Hook::BeforeUpdate, [&](float) { ran.push_back("second"); });
+    HookHandle moved = rt.addHook(Runtime::Hook::BeforeUpdate, [&](float) { ran.push_back("moved"); });
+    HookHandle taker = std::move(moved);
+    EXPECT_FALSE(moved.active());
+    EXPECT_TRUE(taker.active());
+
+    rt.tick(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "moved"}));
+
+    first = HookHandle();  // assigning over a handle lets its hook go
+    ran.clear();
+    rt.tick(0.01f);
+    EXPECT_EQ(ran, (std::vector<std::string>{"moved"}));
+    EXPECT_FALSE(first.active());
+}
+
+TEST(HookHandleTest, AHandleMayOutliveItsRuntime) {
+    Clock clock = Clock::simulated(std::chrono::system_clock::from_time_t(1798000000));
+    HookHandle late;
+    {
+        Runtime rt(clock, 1);
+        late = rt.addHook(Runtime::Hook::BeforeUpdate, [](float) {});
+        EXPECT_TRUE(late.active());
+    }
+    EXPECT_FALSE(late.active());
+    late.reset();  // nothing left to reach: a no-op
 }
 
 TEST_F(LifecycleTest, ShownComponentAwakesAndEnablesAtOnceAndStartsBeforeItsFirstUpdate) {

@@ -147,8 +147,11 @@ TEST_F(TweenTest, ACompletionMayHookAServiceIntoTheFrame) {
     // Tweens advance inside the runtime's frame hooks; a completion that makes a
     // service on first use adds a hook while those hooks are being walked.
     int hookRuns = 0;
+    std::vector<HookHandle> hooks;
     tweens().delayedCall(0.0f, [&] {
-        for (int i = 0; i < 64; ++i) rt().addHook(Runtime::Hook::BeforeUpdate, [&](float) { ++hookRuns; });
+        for (int i = 0; i < 64; ++i) {
+            hooks.push_back(rt().addHook(Runtime::Hook::BeforeUpdate, [&](float) { ++hookRuns; }));
+        }
     });
     frames(1);
     EXPECT_EQ(hookRuns, 0) << "added hooks join from the next frame";

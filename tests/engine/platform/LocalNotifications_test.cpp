@@ -1,6 +1,11 @@
 #include "engine/platform/LocalNotifications.h"
 
+#include <csignal>
 #include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -114,4 +119,27 @@ TEST(LocalNotificationsService, DeliversDueNotificationsAsFramesRun) {
     ASSERT_EQ(n.delivered().size(), 1u);
     EXPECT_EQ(n.delivered()[0].title, "Soon");
     EXPECT_EQ(n.file(), run.dataDir() / "notifications.json");
+}
+
+TEST_F(LocalNotificationsTest, AListThatCannotBeWrittenLeavesTheOldOneWholeAndNoScrapBehind) {
+    { LocalNotifications(dir.path(), clock).scheduleIn(60, "Old", ""); }
+    // A child that may write no file past a few hundred bytes, as on a nearly full disk.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 512;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(10);
+        LocalNotifications n(dir.path(), clock);
+        n.scheduleIn(60, "New", std::string(4096, 'x'));
+        ::_exit(n.isScheduled("New") ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "1: the list in memory lost the new one";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "notifications.json.tmp"));
+    EXPECT_EQ(titles(LocalNotifications(dir.path(), clock)), std::vector<std::string>{"Old"});
 }

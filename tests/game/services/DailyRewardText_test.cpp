@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ TEST(DailyRewardCountdown, ShowsTwoDigitsAndNeverNegative) {
     } cases[] = {
         {86399.5f, "23:59:59"}, {86400.0f, "24:00:00"}, {3661.0f, "01:01:01"},
         {59.99f, "00:00:59"},   {0.0f, "00:00:00"},     {-0.01f, "00:00:00"},
+        // What a broken save could leave in the countdown.
+        {std::numeric_limits<float>::infinity(), "00:00:00"},
+        {-std::numeric_limits<float>::infinity(), "00:00:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "00:00:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(DailyRewardPanel::countdownText(c.seconds), c.text) << c.seconds;
 }

@@ -48,7 +48,11 @@ TEST_P(AdNetworkConfigErrors, NameTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AdNetworkConfigErrors,
-    ::testing::Values(BadFile{"{", "not valid JSON"}, BadFile{"[]", "expected an object"},
+    ::testing::Values(BadFile{"{", "line 1, column 2: syntax error"}, BadFile{"[]", "expected an object"},
+                      BadFile{"{\n  \"durationSeconds\": 1e999}", "line 2, column 22: number overflow parsing '1e999'"},
+                      BadFile{R"({"admob": {"consent": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)"
+                              R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[)",
+                              "line 1, column 149: values are nested deeper than 128 levels"},
                       BadFile{R"({"durationSecs": 1})", "unknown key 'durationSecs'"},
                       BadFile{R"({"durationSeconds": -1})", "durationSeconds"},
                       BadFile{R"({"reward": "skip"})", "reward"},

@@ -155,12 +155,18 @@ TEST(RemoteConfigServerFile, AcceptsOnlyAnObjectOfTexts) {
     const RemoteConfigServer s = RemoteConfigServer::parse(R"({"a": "true", "b": ""})", "r.json");
     EXPECT_EQ(s.values.at("a"), "true");
     EXPECT_EQ(s.values.at("b"), "");
-    for (const char* bad : {R"({"a": true})", R"({"a": 1})", R"(["a"])", R"({"a": "x",})", ""}) {
+    // Deep or huge values are refused with a short message, not walked to the bottom.
+    const std::string deep = R"({"a": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string wide = R"({"a": [)" + std::string(200000, '1') + "]}";
+    for (const std::string& bad : {std::string(R"({"a": true})"), std::string(R"({"a": 1})"), std::string(R"(["a"])"),
+                                   std::string(R"({"a": "x",})"), std::string(), std::string(R"({"a": 1e999})"),
+                                   deep, wide}) {
         try {
             RemoteConfigServer::parse(bad, "r.json");
-            ADD_FAILURE() << "accepted " << bad;
+            ADD_FAILURE() << "accepted " << bad.substr(0, 40);
         } catch (const RemoteConfigError& e) {
-            EXPECT_NE(std::string(e.what()).find("r.json"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("r.json: ", 0), 0u) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 200u) << e.what();
         }
     }
 }
