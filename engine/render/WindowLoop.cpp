@@ -195,6 +195,8 @@ bool WindowLoop::frame() {
         if (e.type == T::Quit) quit = true;
         if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F3) p.overlay.toggle();
         if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F11) p.window.toggleFullscreen();
+        // The settings show the window as it is, after F11 or a drag of its edge too.
+        if ((e.type == T::Key && e.key == KeyCode::F11) || e.type == T::Resized) p.reportDisplay();
         if (e.type == T::Hidden || e.type == T::Shown) {
             p.hidden = e.type == T::Hidden;
             p.runtime.setPaused(p.hidden);

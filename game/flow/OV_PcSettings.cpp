@@ -18,24 +18,24 @@ namespace {
 
 using Bus = engine::AudioListener::Bus;
 
-void show(const engine::Ref<engine::Text>& t, const std::string& s) {
+void showText(const engine::Ref<engine::Text>& t, const std::string& s) {
     if (engine::Text* text = t.get()) text->setText(s);
 }
 
-std::string percent(float v) { return std::to_string(int(std::lround(v * 100.0f))) + "%"; }
+std::string percentText(float v) { return std::to_string(int(std::lround(v * 100.0f))) + "%"; }
 
-std::string times(float v) {
+std::string timesText(float v) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%.2fx", double(v));
     return buf;
 }
 
-void stepVolume(Bus bus, float by) {
+void stepBusVolume(Bus bus, float by) {
     PcSettings::setVolume(bus, PcSettings::volume(bus) + by);
     OV_SoundManager::playButtonSound();
 }
 
-const engine::DisplaySettings& display() { return engine::Runtime::current().service<engine::DisplaySettings>(); }
+const engine::DisplaySettings& displayNow() { return engine::Runtime::current().service<engine::DisplaySettings>(); }
 
 }  // namespace
 
@@ -48,35 +48,35 @@ void OV_PcSettings::onEnable() {
 void OV_PcSettings::onDisable() { waiting_.reset(); }
 
 void OV_PcSettings::refresh() {
-    const auto mode = display().wanted();
-    show(displayModeText, mode.fullscreen ? "FULLSCREEN" : "WINDOW");
-    show(windowSizeText, std::to_string(mode.width) + " x " + std::to_string(mode.height));
-    show(vsyncText, mode.vsync ? "ON" : "OFF");
-    show(frameCapText, mode.frameCap > 0 ? std::to_string(mode.frameCap) + " FPS" : "NONE");
-    show(musicText, percent(PcSettings::volume(Bus::Music)));
-    show(effectsText, percent(PcSettings::volume(Bus::Effects)));
-    show(voicesText, percent(PcSettings::volume(Bus::Voices)));
-    show(sensitivityText, times(PcSettings::lookSensitivity()));
-    show(invertText, PcSettings::invertLook() ? "ON" : "OFF");
+    const auto mode = displayNow().wanted();
+    showText(displayModeText, mode.fullscreen ? "FULLSCREEN" : "WINDOW");
+    showText(windowSizeText, std::to_string(mode.width) + " x " + std::to_string(mode.height));
+    showText(vsyncText, mode.vsync ? "ON" : "OFF");
+    showText(frameCapText, mode.frameCap > 0 ? std::to_string(mode.frameCap) + " FPS" : "NONE");
+    showText(musicText, percentText(PcSettings::volume(Bus::Music)));
+    showText(effectsText, percentText(PcSettings::volume(Bus::Effects)));
+    showText(voicesText, percentText(PcSettings::volume(Bus::Voices)));
+    showText(sensitivityText, timesText(PcSettings::lookSensitivity()));
+    showText(invertText, PcSettings::invertLook() ? "ON" : "OFF");
     const auto& bindings = engine::Input::current().bindings();
     const auto& actions = KeyActions::all();
     for (size_t i = 0; i < keyTexts.size() && i < actions.size(); ++i) {
         const bool waiting = waiting_ && size_t(*waiting_) == i;
-        show(keyTexts[i], waiting ? "PRESS" : std::string(engine::KeyHint::label(bindings.bound(actions[i].key))));
+        showText(keyTexts[i], waiting ? "PRESS" : std::string(engine::KeyHint::label(bindings.bound(actions[i].key))));
     }
-    show(messageText, !message_.empty() ? message_
+    showText(messageText, !message_.empty() ? message_
                       : waiting_        ? "Press a key for " + std::string(actions[size_t(*waiting_)].label) + " (Esc: cancel)"
                                         : "Click an action, then press its new key");
 }
 
 void OV_PcSettings::ToggleFullscreen() {
-    PcSettings::setFullscreen(!display().wanted().fullscreen);
+    PcSettings::setFullscreen(!displayNow().wanted().fullscreen);
     OV_SoundManager::playButtonSound();
     refresh();
 }
 
 void OV_PcSettings::stepWindowSize(int by) {
-    const auto mode = display().wanted();
+    const auto mode = displayNow().wanted();
     const auto& sizes = PcSettings::kWindowSizes;
     auto area = [](int w, int h) { return int64_t(w) * h; };
     const int64_t now = area(mode.width, mode.height);
@@ -101,13 +101,13 @@ void OV_PcSettings::NextWindowSize() { stepWindowSize(1); }
 void OV_PcSettings::PreviousWindowSize() { stepWindowSize(-1); }
 
 void OV_PcSettings::ToggleVsync() {
-    PcSettings::setVsync(!display().wanted().vsync);
+    PcSettings::setVsync(!displayNow().wanted().vsync);
     OV_SoundManager::playButtonSound();
     refresh();
 }
 
 void OV_PcSettings::stepFrameCap(int by) {
-    const int cap = display().wanted().frameCap;
+    const int cap = displayNow().wanted().frameCap;
     const auto& caps = PcSettings::kFrameCaps;
     int at = 0;
     for (size_t i = 0; i < caps.size(); ++i) {
@@ -123,27 +123,27 @@ void OV_PcSettings::NextFrameCap() { stepFrameCap(1); }
 void OV_PcSettings::PreviousFrameCap() { stepFrameCap(-1); }
 
 void OV_PcSettings::MusicUp() {
-    stepVolume(Bus::Music, 0.1f);
+    stepBusVolume(Bus::Music, 0.1f);
     refresh();
 }
 void OV_PcSettings::MusicDown() {
-    stepVolume(Bus::Music, -0.1f);
+    stepBusVolume(Bus::Music, -0.1f);
     refresh();
 }
 void OV_PcSettings::EffectsUp() {
-    stepVolume(Bus::Effects, 0.1f);
+    stepBusVolume(Bus::Effects, 0.1f);
     refresh();
 }
 void OV_PcSettings::EffectsDown() {
-    stepVolume(Bus::Effects, -0.1f);
+    stepBusVolume(Bus::Effects, -0.1f);
     refresh();
 }
 void OV_PcSettings::VoicesUp() {
-    stepVolume(Bus::Voices, 0.1f);
+    stepBusVolume(Bus::Voices, 0.1f);
     refresh();
 }
 void OV_PcSettings::VoicesDown() {
-    stepVolume(Bus::Voices, -0.1f);
+    stepBusVolume(Bus::Voices, -0.1f);
     refresh();
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using Bus = engine::AudioListener::Bus;
 
-keys::FloatKey volumeKey(Bus bus) {
+keys::FloatKey volumeKeyOf(Bus bus) {
     switch (bus) {
         case Bus::Music: return keys::musicVolume;
         case Bus::Voices: return keys::voicesVolume;
@@ -25,23 +25,23 @@ keys::FloatKey volumeKey(Bus bus) {
 }
 
 // A stored float in [lo, hi], else the key's absent value.
-float floatInRange(keys::FloatKey k, float lo, float hi) {
+float storedFloatInRange(keys::FloatKey k, float lo, float hi) {
     const float v = keys::read(k);
     return std::isfinite(v) && v >= lo && v <= hi ? v : k.absent;
 }
 
-std::optional<bool> onOff(keys::TextKey k, std::string_view on, std::string_view off) {
+std::optional<bool> storedOnOff(keys::TextKey k, std::string_view on, std::string_view off) {
     const std::string v = keys::read(k);
     if (v == on) return true;
     if (v == off) return false;
     return std::nullopt;
 }
 
-engine::DisplaySettings& display() { return engine::Runtime::current().service<engine::DisplaySettings>(); }
+engine::DisplaySettings& askedDisplay() { return engine::Runtime::current().service<engine::DisplaySettings>(); }
 
 }  // namespace
 
-std::optional<bool> PcSettings::fullscreen() { return onOff(keys::displayMode, "fullscreen", "window"); }
+std::optional<bool> PcSettings::fullscreen() { return storedOnOff(keys::displayMode, "fullscreen", "window"); }
 
 std::optional<PcSettings::Size> PcSettings::windowSize() {
     const Size s{keys::read(keys::windowWidth), keys::read(keys::windowHeight)};
@@ -49,7 +49,7 @@ std::optional<PcSettings::Size> PcSettings::windowSize() {
     return s;
 }
 
-std::optional<bool> PcSettings::vsync() { return onOff(keys::vsync, "on", "off"); }
+std::optional<bool> PcSettings::vsync() { return storedOnOff(keys::vsync, "on", "off"); }
 
 std::optional<int> PcSettings::frameCap() {
     const int v = keys::read(keys::frameCap);
@@ -57,35 +57,35 @@ std::optional<int> PcSettings::frameCap() {
     return std::nullopt;
 }
 
-float PcSettings::volume(Bus bus) { return floatInRange(volumeKey(bus), 0.0f, 1.0f); }
-float PcSettings::lookSensitivity() { return floatInRange(keys::lookSensitivity, kMinLook, kMaxLook); }
+float PcSettings::volume(Bus bus) { return storedFloatInRange(volumeKeyOf(bus), 0.0f, 1.0f); }
+float PcSettings::lookSensitivity() { return storedFloatInRange(keys::lookSensitivity, kMinLook, kMaxLook); }
 bool PcSettings::invertLook() { return keys::read(keys::invertLook) == 1; }
 
 void PcSettings::setFullscreen(bool on) {
     keys::write(keys::displayMode, on ? "fullscreen" : "window");
-    display().askFullscreen(on);
+    askedDisplay().askFullscreen(on);
 }
 
 void PcSettings::setWindowSize(Size size) {
     keys::write(keys::windowWidth, size.width);
     keys::write(keys::windowHeight, size.height);
-    if (const auto s = windowSize()) display().askWindowSize(s->width, s->height);
+    if (const auto s = windowSize()) askedDisplay().askWindowSize(s->width, s->height);
 }
 
 void PcSettings::setVsync(bool on) {
     keys::write(keys::vsync, on ? "on" : "off");
-    display().askVsync(on);
+    askedDisplay().askVsync(on);
 }
 
 void PcSettings::setFrameCap(int fps) {
     keys::write(keys::frameCap, fps);
-    if (const auto cap = frameCap()) display().askFrameCap(*cap);
+    if (const auto cap = frameCap()) askedDisplay().askFrameCap(*cap);
 }
 
 void PcSettings::setVolume(Bus bus, float volume) {
     // Steps of a tenth, so repeated steps land on the same values both ways.
     const float v = std::isfinite(volume) ? std::clamp(std::round(volume * 10.0f) / 10.0f, 0.0f, 1.0f) : 1.0f;
-    keys::write(volumeKey(bus), v);
+    keys::write(volumeKeyOf(bus), v);
     engine::Runtime::current().service<engine::AudioListener>().setBusVolume(bus, v);
 }
 
@@ -101,7 +101,7 @@ void PcSettings::setInvertLook(bool on) {
 }
 
 void PcSettings::applyStored() {
-    engine::DisplaySettings& d = display();
+    engine::DisplaySettings& d = askedDisplay();
     if (const auto f = fullscreen()) d.askFullscreen(*f);
     if (const auto s = windowSize()) d.askWindowSize(s->width, s->height);
     if (const auto v = vsync()) d.askVsync(*v);
