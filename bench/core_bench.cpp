@@ -1,7 +1,12 @@
 // Frame overhead of the runtime (one Runtime::tick at 60 fps) with nothing in it and
-// with 1,000 of the things a town scene holds many of. Figures are per frame.
+// with 1,000 of the things a town scene holds many of. Figures are per frame. Also the
+// cost of reading, building and unloading a scene of many roots, which must grow in
+// proportion to the roots.
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/content/JsonContentLoader.h"
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -73,8 +79,31 @@ void pendingInvocations(benchmark::State& state) {
     b.run(state);
 }
 
+// One load and unload of a scene of state.range(0) roots, read from a file each time.
+void sceneOfManyRoots(benchmark::State& state) {
+    const int roots = static_cast<int>(state.range(0));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("gaveltown-bench-roots-" + std::to_string(roots));
+    std::filesystem::create_directories(folder / "scenes");
+    {
+        std::ofstream file(folder / "scenes" / "Roots.json");
+        file << R"({"objects": [)";
+        for (int i = 0; i < roots; ++i) file << (i ? "," : "") << R"({"name": "R)" << i << "\"}";
+        file << "]}";
+    }
+    Bench b;
+    b.rt.setLoader(std::make_unique<engine::JsonContentLoader>(std::vector<std::filesystem::path>{folder}));
+    for (auto _ : state) {
+        b.rt.scenes().loadNow("Roots");
+        b.rt.scenes().resetActive("Empty");
+    }
+    state.SetComplexityN(roots);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
+BENCHMARK(sceneOfManyRoots)->Arg(10000)->Arg(40000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 BENCHMARK(emptyRuntime)->Unit(benchmark::kMicrosecond);
 BENCHMARK(idleComponents)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(updatingComponents)->Arg(1000)->Unit(benchmark::kMicrosecond);

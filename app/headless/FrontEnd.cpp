@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -63,49 +64,79 @@ void useUtcUnlessTzIsSet() {
     ::tzset();
 }
 
-// Plays the run in the mode the options chose; the session (and with it the store) is
-// closed, quit callbacks and all, before this returns.
-struct Mode {
-    WindowMode* window = nullptr;
-    bool windowed = false;
-    bool scriptInWindow = false;
-    bool autoplayInWindow = false;
-    bool fallbackAutoplay = false;
+// How a run plays, decided once from the options and from whether a window opened.
+enum class RunMode {
+    Headless,          // a scene for a number of frames or seconds
+    Window,            // the game, played by a person
+    Scenario,          // a script, headless
+    ScenarioInWindow,  // a script drawn in the window, for its screenshot
+    Autoplay,          // whole missions played by the game itself, headless
+    AutoplayInWindow,  // the same, drawn in real time
 };
 
-int runSession(engine::Clock& clock, GameSession::Settings settings, const LaunchOptions& o,
-               const std::optional<std::string>& script, const Mode& mode, std::ostream& out, std::ostream& err) {
-    WindowMode* window = mode.window;
-    GameSession session(clock, std::move(settings));
-    int status = 2;
+// A person plays: the run keeps the real clock, local time and the sound servers, and ads
+// wait to be closed.
+bool personPlays(RunMode m) { return m == RunMode::Window; }
+// The window is the run: frames follow the display and scenes load in the background.
+// Every other run (a script's screenshot window included) keeps its clock in UTC and
+// finishes a scene load within the frame that asked for it.
+bool liveInWindow(RunMode m) { return m == RunMode::Window || m == RunMode::AutoplayInWindow; }
 
-    if (script) {
-        ScenarioExtensions extensions;
-        installScenarioModules(extensions);
-        if (mode.scriptInWindow) {
-            status = window->runScenario(
+// The mode the options ask for, opening the window where one is wanted; null (with the
+// reason told) when a run that must have a window cannot get one.
+std::optional<RunMode> chooseMode(const LaunchOptions& o, WindowMode* window, std::ostream& out, std::ostream& err) {
+    std::string why = "the window front end is not available in this build";
+    if (o.scenario) {
+        // A script with --screenshot (and no --headless) plays in the window so the state
+        // it reaches can be seen; every other script stays headless.
+        if (!o.screenshot || o.headless) return RunMode::Scenario;
+        if (window && window->open(o, why)) return RunMode::ScenarioInWindow;
+        err << "gaveltown: " << why << "; the scenario's screenshot needs a window" << std::endl;
+        return std::nullopt;
+    }
+    if (!o.headless) {
+        if (window && window->open(o, why)) return o.autoplay ? RunMode::AutoplayInWindow : RunMode::Window;
+        // Where no window can open, the game shows what it does by playing a mission itself.
+        const bool fallbackAutoplay = !o.autoplay && !o.sceneGiven && !o.frames && !o.seconds;
+        out << "gaveltown: " << why
+            << (o.autoplay ? "; the autoplay plays headless"
+                           : fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless")
+            << std::endl;
+        if (fallbackAutoplay) return RunMode::Autoplay;
+    }
+    return o.autoplay ? RunMode::Autoplay : RunMode::Headless;
+}
+
+// Plays the run in its mode; the session (and with it the store) is closed, quit
+// callbacks and all, before this returns.
+int runSession(engine::Clock& clock, GameSession::Settings settings, const LaunchOptions& o,
+               const std::optional<std::string>& script, RunMode mode, WindowMode* window, std::ostream& out,
+               std::ostream& err) {
+    GameSession session(clock, std::move(settings));
+    ScenarioExtensions extensions;
+    installScenarioModules(extensions);
+    switch (mode) {
+        case RunMode::Scenario: {
+            ScenarioRunner runner(session, out, err, &extensions);
+            return runner.run(o.scenario->string(), *script);
+        }
+        case RunMode::ScenarioInWindow:
+            return window->runScenario(
                 session, o, [&](ScenarioHost& host) {
                     ScenarioRunner runner(host, out, err, &extensions);
                     return runner.run(o.scenario->string(), *script);
                 },
                 out, err);
-        } else {
-            ScenarioRunner runner(session, out, err, &extensions);
-            status = runner.run(o.scenario->string(), *script);
-        }
-    } else if (mode.autoplayInWindow) {
-        // Watched in the window, the autoplay plays in real time, as a player would.
-        status = window->runScenario(
-            session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); }, out, err,
-            WindowMode::Pace::RealTime);
-    } else if (o.autoplay || mode.fallbackAutoplay) {
-        status = AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
-    } else if (mode.windowed) {
-        status = window->run(session, o, out, err);
-    } else {
-        status = HeadlessLoop::run(session, o.scene, HeadlessLoop::Length{o.frames, o.seconds}, out, err);
+        case RunMode::AutoplayInWindow:
+            // Watched in the window, the autoplay plays in real time, as a player would.
+            return window->runScenario(
+                session, o, [&](ScenarioHost& host) { return AutoplayLoop::run(host, *o.autoplay, out, err); },
+                out, err, WindowMode::Pace::RealTime);
+        case RunMode::Autoplay: return AutoplayLoop::run(session, o.autoplay.value_or(1), out, err);
+        case RunMode::Window: return window->run(session, o, out, err);
+        case RunMode::Headless: break;
     }
-    return status;
+    return HeadlessLoop::run(session, o.scene, HeadlessLoop::Length{o.frames, o.seconds}, out, err);
 }
 
 // Files and folders the run makes are its user's alone, whatever umask it was started
@@ -152,41 +183,18 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         err << "gaveltown: " << e.what() << std::endl;
         return 2;
     }
-    bool windowed = false;
-    // Where no window can open, the game shows what it does by playing a mission itself.
-    bool fallbackAutoplay = false;
-    // A script with --screenshot (and no --headless) plays in the window so the state it
-    // reaches can be seen; every other script stays headless.
-    const bool scriptInWindow = o.scenario && o.screenshot && !o.headless;
-    if (scriptInWindow) {
-        std::string why = "the window front end is not available in this build";
-        if (!window || !window->open(o, why)) {
-            err << "gaveltown: " << why << "; the scenario's screenshot needs a window" << std::endl;
-            return 2;
-        }
-    }
-    if (!o.scenario && !o.headless) {
-        std::string why = "the window front end is not available in this build";
-        windowed = window && window->open(o, why);
-        if (!windowed) {
-            fallbackAutoplay = !o.autoplay && !o.sceneGiven && !o.frames && !o.seconds;
-            out << "gaveltown: " << why
-                << (o.autoplay ? "; the autoplay plays headless"
-                               : fallbackAutoplay ? "; playing one mission by itself, headless" : "; running headless")
-                << std::endl;
-        }
-    }
-    // The autoplay can be watched in the window, each of its frames drawn.
-    const bool autoplayInWindow = windowed && o.autoplay;
+    const std::optional<RunMode> chosen = chooseMode(o, window, out, err);
+    if (!chosen) return 2;
+    const RunMode mode = *chosen;
     // A script or the autoplay in the window runs as it would headless: its ads close by
     // themselves too, as nobody is there to close them.
-    online.adsCloseByThemselves = !windowed || autoplayInWindow;
+    online.adsCloseByThemselves = !personPlays(mode);
 
     // A window plays in the player's own time; headless runs keep their clock to themselves,
     // and have no sound to play.
-    if (!windowed && !scriptInWindow) engine::SpeechSynth::keepAwayFromSoundServers();
-    if (!windowed) useUtcUnlessTzIsSet();
-    engine::Clock clock = windowed && !o.clock && !autoplayInWindow
+    if (!liveInWindow(mode) && mode != RunMode::ScenarioInWindow) engine::SpeechSynth::keepAwayFromSoundServers();
+    if (!liveInWindow(mode)) useUtcUnlessTzIsSet();
+    engine::Clock clock = personPlays(mode) && !o.clock
                               ? engine::Clock::system()
                               : engine::Clock::simulated(o.clock.value_or(std::chrono::system_clock::now()));
 
@@ -223,15 +231,14 @@ int FrontEnd::run(int argc, const char* const* argv, std::ostream& out, std::ost
         settings.seed = o.seed;
         settings.frameTime = static_cast<float>(o.frameTime);
         settings.makeLoader = [roots] { return std::make_unique<engine::JsonContentLoader>(roots); };
-        settings.onStart = [&online, windowed](engine::Runtime& rt) {
+        settings.onStart = [&online, mode](engine::Runtime& rt) {
             // Money a crash or a kill kept from the player last time is theirs from the start.
             game::ShopPayment::payAllOwed();
             online.applyTo(rt);
             game::prepareRun(rt);
-            if (!windowed) rt.scenes().setFinishLoadsEachFrame(true);
+            if (!liveInWindow(mode)) rt.scenes().setFinishLoadsEachFrame(true);
         };
-        status = runSession(clock, std::move(settings), o, script,
-                            Mode{window, windowed, scriptInWindow, autoplayInWindow, fallbackAutoplay}, out, err);
+        status = runSession(clock, std::move(settings), o, script, mode, window, out, err);
         engine::log::info("gaveltown ends with status {}{}", status,
                           Interrupt::requested() ? ", interrupted by a signal" : "");
     } catch (const std::exception& e) {

@@ -82,9 +82,25 @@ std::shared_ptr<const PreparedScene> JsonContentLoader::prepareScene(const std::
         throw ContentError("no scene '" + name + "' (looked for " + name + ".json in " +
                            (where.empty() ? std::string("no content folder") : where) + ")");
     }
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(*file, ec);
+    const uintmax_t size = ec ? 0 : std::filesystem::file_size(*file, ec);
+    const bool stamped = !ec;
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(sceneMutex_);
+        if (lastScene_.prepared && lastScene_.file == *file && lastScene_.written == written && lastScene_.size == size) {
+            return lastScene_.prepared;
+        }
+    }
     std::vector<std::string> loading;
     const ContentParser parser([&](const std::string& t) { return loadTemplate(t, loading); });
-    return std::make_shared<JsonPreparedScene>(parser.parseScene(file->string(), readFile(*file)));
+    std::shared_ptr<const PreparedScene> prepared =
+        std::make_shared<JsonPreparedScene>(parser.parseScene(file->string(), readFile(*file)));
+    if (stamped) {
+        std::lock_guard<std::mutex> lock(sceneMutex_);
+        lastScene_ = KeptScene{*file, written, size, prepared};
+    }
+    return prepared;
 }
 
 std::shared_ptr<const TemplateSpec> JsonContentLoader::loadTemplate(const std::string& name,

@@ -19,7 +19,9 @@ struct TemplateSpec;
 
 // Scenes and templates as JSON files under content roots, searched in order: scene NAME
 // is <root>/scenes/NAME.json, template NAME is <root>/templates/NAME.json (docs/content-format.md).
-// Template files are read once and kept; a scene is read each time it is prepared.
+// Template files are read once and kept. The scene prepared last is kept too, while its
+// file stays as it was: the gameplay scene is loaded again after every completed level,
+// and reading the whole town each time cost as much time as it churned memory.
 class JsonContentLoader : public ContentLoader {
 public:
     explicit JsonContentLoader(std::vector<std::filesystem::path> roots);
@@ -44,7 +46,16 @@ private:
     GameObject* place(const TemplateSpec& spec, GameObject* parent, const glm::vec3* position,
                       const glm::quat* rotation);
 
+    struct KeptScene {
+        std::filesystem::path file;
+        std::filesystem::file_time_type written{};
+        uintmax_t size = 0;
+        std::shared_ptr<const PreparedScene> prepared;
+    };
+
     std::vector<std::filesystem::path> roots_;
+    std::mutex sceneMutex_;
+    KeptScene lastScene_;
     std::mutex templatesMutex_;
     std::map<std::string, std::shared_ptr<const TemplateSpec>> templates_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -105,6 +106,11 @@ private:
     bool startQueued_ = false;
     bool registered_ = false;
     Hooks hooks_;
+    // Where the runtime lists it, so leaving its lists costs no search.
+    struct Slots {
+        uint32_t live = 0, update = 0, fixedUpdate = 0, lateUpdate = 0;
+    };
+    Slots slots_;
 };
 
 template <class T>

@@ -104,6 +104,7 @@ GameObject* GameObject::adopt(std::unique_ptr<GameObject> child) {
     GameObject* raw = child.get();
     raw->parent_ = this;
     raw->scene_ = nullptr;
+    raw->transform_.parentChanged();
     children_.push_back(std::move(child));
     if (scene()) SceneGraph::attached(*raw);
     return raw;
@@ -150,6 +151,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         scene_ = oldScene;
         oldScene->roots_.push_back(std::move(self));
     }
+    transform_.parentChanged();
     if (worldPositionStays) {
         transform_.setPosition(pos);
         transform_.setRotation(rot);

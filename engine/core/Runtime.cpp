@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ContentLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HeapRelease.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneGraph.h"
@@ -59,12 +60,45 @@ void Runtime::runHooks(Hook stage, float seconds) {
     std::erase_if(list, [](const std::shared_ptr<HookEntry>& h) { return h->removed; });
 }
 
+namespace {
+
+void listAt(std::vector<Component*>& list, Component* c, uint32_t& slot) {
+    slot = static_cast<uint32_t>(list.size());
+    list.push_back(c);
+}
+
+void unlistAt(std::vector<Component*>& list, const Component* c, uint32_t slot, size_t& holes) {
+    if (slot < list.size() && list[slot] == c) {
+        list[slot] = nullptr;
+        ++holes;
+    }
+}
+
+}  // namespace
+
 void Runtime::registerComponent(Component* c) {
+    if (c->registered_ || c->isDestroyed()) return;
     c->registered_ = true;
-    live_.push_back(c);
-    if (c->hooks_.update) updates_.push_back(c);
-    if (c->hooks_.fixedUpdate) fixedUpdates_.push_back(c);
-    if (c->hooks_.lateUpdate) lateUpdates_.push_back(c);
+    listAt(live_, c, c->slots_.live);
+    if (c->hooks_.update) listAt(updates_, c, c->slots_.update);
+    if (c->hooks_.fixedUpdate) listAt(fixedUpdates_, c, c->slots_.fixedUpdate);
+    if (c->hooks_.lateUpdate) listAt(lateUpdates_, c, c->slots_.lateUpdate);
+    byType_.added(c);
+}
+
+void Runtime::unregisterComponent(Component* c) {
+    if (!c->registered_) return;
+    c->registered_ = false;
+    byType_.removed(c);
+    unlistAt(live_, c, c->slots_.live, holes_);
+    if (c->hooks_.update) unlistAt(updates_, c, c->slots_.update, holes_);
+    if (c->hooks_.fixedUpdate) unlistAt(fixedUpdates_, c, c->slots_.fixedUpdate, holes_);
+    if (c->hooks_.lateUpdate) unlistAt(lateUpdates_, c, c->slots_.lateUpdate, holes_);
+    if (c->startQueued_) {
+        // Queued starts are few: the frame's newly enabled components.
+        std::replace(starts_.begin(), starts_.end(), c, static_cast<Component*>(nullptr));
+        c->startQueued_ = false;
+    }
 }
 
 void Runtime::queueStart(Component* c) {
@@ -77,6 +111,7 @@ void Runtime::runStarts() {
     // Starting may enable further components; they are started in this pass too.
     for (size_t i = 0; i < starts_.size(); ++i) {
         Component* c = starts_[i];
+        if (!c) continue;  // destroyed while queued
         c->startQueued_ = false;
         if (c->started_ || c->isDestroyed()) continue;
         if (!c->isActiveAndEnabled()) continue;  // queued again when next enabled
@@ -91,10 +126,13 @@ void Runtime::runStarts() {
 }
 
 void Runtime::runPhase(std::vector<Component*>& list, void (Component::*fn)()) {
-    // Walk a copy: callbacks may add components, which join from the next frame on.
-    const std::vector<Component*> snapshot = list;
-    for (Component* c : snapshot) {
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    // Components added by callbacks are appended past `count` and join from the next
+    // frame on; one destroyed meanwhile is a null hole. Nothing reorders the list before
+    // the end of the frame, so an index stays valid while callbacks grow it.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         try {
             (c->*fn)();
         } catch (const std::exception& e) {
@@ -175,14 +213,14 @@ void Runtime::dontDestroyOnLoad(GameObject* o) {
     }
 }
 
-void Runtime::bury(std::unique_ptr<GameObject> o) {
-    listsDirty_ = true;
-    graveyard_.push_back(std::move(o));
-}
+void Runtime::bury(std::unique_ptr<GameObject> o) { graveyard_.push_back(std::move(o)); }
 
-void Runtime::bury(std::unique_ptr<Component> c) {
-    listsDirty_ = true;
-    componentGraveyard_.push_back(std::move(c));
+void Runtime::bury(std::unique_ptr<Component> c) { componentGraveyard_.push_back(std::move(c)); }
+
+void Runtime::freeBuried() {
+    // The lists hold no destroyed component (they leave them when destroyed).
+    graveyard_.clear();
+    componentGraveyard_.clear();
 }
 
 void Runtime::runDestroyQueue() {
@@ -202,12 +240,25 @@ void Runtime::runDestroyQueue() {
     }
 }
 
-void Runtime::compactLists() {
-    auto gone = [](Component* c) { return c->isDestroyed(); };
-    for (auto* list : {&live_, &updates_, &fixedUpdates_, &lateUpdates_, &starts_}) {
-        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
-    }
-    listsDirty_ = false;
+void Runtime::compactLists(bool always) {
+    // Tidied once the holes are as many as half the entries, so the cost of a
+    // destruction does not grow with the number of live components.
+    const size_t entries = live_.size() + updates_.size() + fixedUpdates_.size() + lateUpdates_.size();
+    if (!always && (holes_ == 0 || holes_ * 2 < entries)) return;
+    auto tidy = [](std::vector<Component*>& list, uint32_t Component::Slots::*slot) {
+        size_t kept = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->slots_.*slot = static_cast<uint32_t>(kept);
+            list[kept++] = c;
+        }
+        list.resize(kept);
+    };
+    tidy(live_, &Component::Slots::live);
+    tidy(updates_, &Component::Slots::update);
+    tidy(fixedUpdates_, &Component::Slots::fixedUpdate);
+    tidy(lateUpdates_, &Component::Slots::lateUpdate);
+    holes_ = 0;
 }
 
 void Runtime::endOfFrame() {
@@ -218,14 +269,19 @@ void Runtime::endOfFrame() {
     runDestroyQueue();
     scenes_.endOfFrame();
     runDestroyQueue();
-    if (listsDirty_) compactLists();
+    compactLists(false);
     graveyard_.clear();
     componentGraveyard_.clear();
+    if (scenes_.switchCount() != switchesTidied_) {
+        // The scene just left is freed only now, with what reading the new one took.
+        switchesTidied_ = scenes_.switchCount();
+        releaseFreeHeap();
+    }
 }
 
 void Runtime::setPaused(bool paused) {
     for (Component* c : std::vector<Component*>(live_)) {
-        if (c->isDestroyed() || !c->awoken_) continue;
+        if (!c || c->isDestroyed() || !c->awoken_) continue;
         try {
             c->onApplicationPause(paused);
         } catch (const std::exception& e) {
@@ -239,7 +295,7 @@ void Runtime::quit() {
     Runtime* outer = g_current;
     g_current = this;
     for (Component* c : std::vector<Component*>(live_)) {
-        if (c->isDestroyed() || !c->awoken_) continue;
+        if (!c || c->isDestroyed() || !c->awoken_) continue;
         try {
             c->onApplicationQuit();
         } catch (const std::exception& e) {
@@ -248,13 +304,15 @@ void Runtime::quit() {
     }
     scenes_.unloadAll();
     runDestroyQueue();
-    compactLists();
+    compactLists(true);
+    byType_.clear();
     graveyard_.clear();
     componentGraveyard_.clear();
     delayedDestroys_.clear();
     invoker_.clear();
     routines_.clear();
     // Process-wide objects go in reverse order of creation, then the store closes.
+    serviceByType_.clear();
     while (!services_.empty()) services_.pop_back();
     if (store_) store_->flush();
     store_.reset();
@@ -263,8 +321,9 @@ void Runtime::quit() {
 }
 
 Component* Runtime::findFirst(const ComponentType& type) const {
-    for (Component* c : live_) {
-        if (!c->isDestroyed() && type.isInstance && type.isInstance(c)) return c;
+    if (!type.isInstance) return nullptr;
+    for (Component* c : byType_.members(&type, type.isInstance, live_)) {
+        if (c && !c->isDestroyed()) return c;
     }
     return nullptr;
 }

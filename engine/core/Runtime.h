@@ -4,10 +4,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HookHandle.h"
 #include "engine/core/Invoker.h"
@@ -23,6 +24,19 @@ class ComponentType;
 class ContentLoader;
 class Object;
 class SettingsStore;
+
+namespace detail {
+// One address per C++ type, with no state behind it: the key a type's service and its
+// list of live components are kept under.
+template <class T>
+struct TypeKey {
+    static constexpr char id = 0;
+};
+template <class T>
+constexpr const void* typeKey() {
+    return &TypeKey<T>::id;
+}
+}  // namespace detail
 
 // One run of the game, from start to quit: time, the random generator, the scenes,
 // the settings store and the process-wide objects. A restart of the app is a new
@@ -78,6 +92,7 @@ public:
 
     // A process-wide object of type T, made on first use and dropped with the runtime
     // (in reverse order of creation). Singletons of the game and engine services live here.
+    // Found in constant time: every instance() of the game comes through here each frame.
     template <class T>
     T& service();
     template <class T>
@@ -92,8 +107,11 @@ public:
     // while the returned handle lives.
     [[nodiscard]] HookHandle addHook(Hook stage, std::function<void(float)> fn);
 
-    // Live components in creation order, enabled or not, shown or not.
+    // Live components in creation order, enabled or not, shown or not. The place of one
+    // destroyed during the frame reads null until the end of the frame.
     const std::vector<Component*>& liveComponents() const { return live_; }
+    // Lookups by type walk the live components of that type only (see ComponentIndex),
+    // in creation order; derived types are found as their bases.
     Component* findFirst(const ComponentType& type) const;
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const;
@@ -109,16 +127,25 @@ public:
 
 private:
     friend class SceneGraph;
+    friend class SceneManager;
     friend class Component;
 
     void registerComponent(Component* c);
+    // A registered component was destroyed: it leaves every list at once (a hole until
+    // the end of the frame), so no walk of all live components looks for the dead.
+    void unregisterComponent(Component* c);
+    template <class T>
+    const std::vector<Component*>& membersOf() const;
     void queueStart(Component* c);
     void runStarts();
     void runPhase(std::vector<Component*>& list, void (Component::*fn)());
     void runHooks(Hook stage, float seconds);
     void endOfFrame();
     void runDestroyQueue();
-    void compactLists();
+    // Frees the destroyed trees kept until the end of the frame; only where no callback
+    // can be walking them (between frames, at the end of one).
+    void freeBuried();
+    void compactLists(bool always);
 
     Clock& clock_;
     TimeState time_;
@@ -130,16 +157,19 @@ private:
     std::unique_ptr<ContentLoader> loader_;
     std::filesystem::path dataDir_;
 
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+    std::vector<std::shared_ptr<void>> services_;  // in creation order
+    std::unordered_map<const void*, void*> serviceByType_;
     std::map<Hook, std::vector<std::shared_ptr<HookEntry>>> hooks_;
 
     std::vector<Component*> live_, updates_, fixedUpdates_, lateUpdates_, starts_;
+    size_t holes_ = 0;  // destroyed entries nulled in the lists above since the last tidy
+    mutable ComponentIndex byType_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::multimap<double, Ref<Object>> delayedDestroys_;
     double physicsAccumulator_ = 0.0;
-    bool listsDirty_ = false;
+    size_t switchesTidied_ = 0;
     bool quit_ = false;
     bool quitRequested_ = false;
     Runtime* previous_ = nullptr;
@@ -147,12 +177,13 @@ private:
 
 template <class T>
 T& Runtime::service() {
-    for (auto& [type, ptr] : services_) {
-        if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
-    }
+    if (T* found = findService<T>()) return *found;
+    // Made before it is listed: its constructor may make the services it depends on,
+    // which are then dropped after it.
     auto p = std::make_shared<T>();
     T& ref = *p;
-    services_.emplace_back(std::type_index(typeid(T)), std::move(p));
+    serviceByType_.emplace(detail::typeKey<T>(), &ref);
+    services_.push_back(std::move(p));
     return ref;
 }
 
@@ -164,18 +195,23 @@ T* Runtime::serviceOfCurrentRun() {
 
 template <class T>
 T* Runtime::findService() const {
-    for (const auto& [type, ptr] : services_) {
-        if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
-    }
-    return nullptr;
+    auto it = serviceByType_.find(detail::typeKey<T>());
+    return it == serviceByType_.end() ? nullptr : static_cast<T*>(it->second);
+}
+
+template <class T>
+const std::vector<Component*>& Runtime::membersOf() const {
+    static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+    return byType_.members(
+        detail::typeKey<T>(), [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, live_);
 }
 
 template <class T>
 T* Runtime::findObjectOfType(bool includeInactive) const {
-    for (Component* c : live_) {
-        if (c->isDestroyed()) continue;
+    for (Component* c : membersOf<T>()) {
+        if (!c || c->isDestroyed()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        return static_cast<T*>(c);
     }
     return nullptr;
 }
@@ -183,10 +219,10 @@ T* Runtime::findObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Runtime::findObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (Component* c : live_) {
-        if (c->isDestroyed()) continue;
+    for (Component* c : membersOf<T>()) {
+        if (!c || c->isDestroyed()) continue;
         if (!includeInactive && !c->isActiveAndEnabled()) continue;
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.push_back(static_cast<T*>(c));
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -13,17 +14,6 @@ namespace engine {
 
 namespace {
 
-// A throwing callback is logged and the frame goes on, as one faulty component must not
-// take the game down.
-template <class F>
-void guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log::error("{} of {} on '{}' threw: {}", what, c.typeName(), c.gameObject() ? c.gameObject()->path() : "?",
-                   e.what());
-    }
-}
 
 bool computeActive(const GameObject& o) {
     if (!o.activeSelf() || !o.scene()) return false;
@@ -70,12 +60,12 @@ void SceneGraph::activate(GameObject& o) {
         if (c->isDestroyed()) continue;
         if (!c->awoken_) {
             c->awoken_ = true;
-            guarded(*c, "awake", [&] { c->awake(); });
+            guardedCall(*c, "awake", [&] { c->awake(); });
         }
         if (!o.activeInHierarchy_) return;
         if (c->enabled_ && !c->enableCalled_ && !c->isDestroyed()) {
             c->enableCalled_ = true;
-            guarded(*c, "onEnable", [&] { c->onEnable(); });
+            guardedCall(*c, "onEnable", [&] { c->onEnable(); });
             rt.queueStart(c);
         }
     }
@@ -97,7 +87,7 @@ void SceneGraph::deactivate(GameObject& o) {
         rt.routines().stopAll(*c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
-            guarded(*c, "onDisable", [&] { c->onDisable(); });
+            guardedCall(*c, "onDisable", [&] { c->onDisable(); });
         }
     }
     std::vector<GameObject*> kids;
@@ -112,10 +102,10 @@ void SceneGraph::componentAdded(Component& c) {
     GameObject& o = *c.owner_;
     if (!o.activeInHierarchy_) return;
     c.awoken_ = true;
-    guarded(c, "awake", [&] { c.awake(); });
+    guardedCall(c, "awake", [&] { c.awake(); });
     if (o.activeInHierarchy_ && c.enabled_ && !c.enableCalled_ && !c.isDestroyed()) {
         c.enableCalled_ = true;
-        guarded(c, "onEnable", [&] { c.onEnable(); });
+        guardedCall(c, "onEnable", [&] { c.onEnable(); });
         Runtime::current().queueStart(&c);
     }
 }
@@ -128,15 +118,15 @@ void SceneGraph::componentEnabledChanged(Component& c) {
         // its own awake has not run yet and must come first.
         if (!c.awoken_) {
             c.awoken_ = true;
-            guarded(c, "awake", [&] { c.awake(); });
+            guardedCall(c, "awake", [&] { c.awake(); });
             if (c.enableCalled_ || !c.enabled_ || c.isDestroyed() || !o->activeInHierarchy_) return;
         }
         c.enableCalled_ = true;
-        guarded(c, "onEnable", [&] { c.onEnable(); });
+        guardedCall(c, "onEnable", [&] { c.onEnable(); });
         Runtime::current().queueStart(&c);
     } else if (!c.enabled_ && c.enableCalled_) {
         c.enableCalled_ = false;
-        guarded(c, "onDisable", [&] { c.onDisable(); });
+        guardedCall(c, "onDisable", [&] { c.onDisable(); });
     }
 }
 
@@ -151,10 +141,11 @@ void SceneGraph::teardown(GameObject& o) {
         for (; comps < o.components_.size(); ++comps) {
             Component* c = o.components_[comps].get();
             if (c->isDestroyed()) continue;
-            if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+            if (c->awoken_) guardedCall(*c, "onDestroy", [&] { c->onDestroy(); });
             rt.routines().stopAll(*c);
             rt.invoker().cancel(*c, std::nullopt);
             c->markDestroyed();
+            rt.unregisterComponent(c);
         }
         for (; kids < o.children_.size(); ++kids) teardown(*o.children_[kids]);
     }
@@ -165,7 +156,6 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     if (o.isDestroyed()) return nullptr;
     if (o.activeInHierarchy_) deactivate(o);
     teardown(o);
-    Runtime::current().listsDirty_ = true;
     std::unique_ptr<GameObject> owned;
     // From the back: a scene unloads last root first, and the newest objects are the
     // likeliest to go, so this stays short however long the list is.
@@ -183,6 +173,7 @@ std::unique_ptr<GameObject> SceneGraph::destroyObject(GameObject& o) {
     }
     o.parent_ = nullptr;
     o.scene_ = nullptr;
+    o.transform_.parentChanged();
     return owned;
 }
 
@@ -191,13 +182,13 @@ std::unique_ptr<Component> SceneGraph::destroyComponent(Component& c) {
     Runtime& rt = Runtime::current();
     if (c.enableCalled_) {
         c.enableCalled_ = false;
-        guarded(c, "onDisable", [&] { c.onDisable(); });
+        guardedCall(c, "onDisable", [&] { c.onDisable(); });
     }
-    if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.awoken_) guardedCall(c, "onDestroy", [&] { c.onDestroy(); });
     rt.routines().stopAll(c);
     rt.invoker().cancel(c, std::nullopt);
     c.markDestroyed();
-    rt.listsDirty_ = true;
+    rt.unregisterComponent(&c);
     std::unique_ptr<Component> owned;
     if (GameObject* o = c.owner_) {
         auto& list = o->components_;

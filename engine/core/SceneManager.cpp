@@ -37,7 +37,12 @@ Scene& SceneManager::resetActive(const std::string& name) {
 }
 
 void SceneManager::switchTo(const std::string& name, const PreparedScene& prepared) {
+    ++switches_;
     destroyRoots(*active_);
+    // Switches happen between frames or at the end of one, when no callback is running:
+    // the town left behind is freed before the next one is built, so the two never take
+    // memory at the same time.
+    Runtime::current().freeBuried();
     active_ = std::make_unique<Scene>(name, false);
     for (const auto& listener : loadListeners_) listener(name);
     prepared.build(*active_);

@@ -68,6 +68,9 @@ public:
     // Replaces the active scene with an empty one (tests and programmatic scenes).
     Scene& resetActive(const std::string& name);
 
+    // How many times a scene was switched in; the runtime tidies memory after one.
+    size_t switchCount() const { return switches_; }
+
     // Called with the scene's name each time a scene file is loaded (directly or in the
     // background), once the old scene is gone and before the new one is built, so that
     // what the listener sets is in force when the new objects wake.
@@ -84,6 +87,7 @@ private:
     std::string requested_;
     std::vector<std::shared_ptr<AsyncSceneLoad>> async_;
     bool finishLoadsEachFrame_ = false;
+    size_t switches_ = 0;
     std::vector<std::function<void(const std::string&)>> loadListeners_;
     std::vector<std::function<void(const Scene&)>> builtListeners_;
 };

@@ -53,44 +53,79 @@ glm::vec3 Transform::toEuler(const glm::quat& qIn) {
             wrapDegrees(static_cast<float>(glm::degrees(z)))};
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    const Transform* p = parentOf(owner_);
-    return p ? p->localToWorld() * local : local;
+void Transform::invalidate() {
+    if (stale_ == kAll) return;
+    stale_ = kAll;
+    ++version_;
+    for (const auto& child : owner_.children()) child->transform().invalidate();
 }
 
+const glm::mat4& Transform::worldMatrix() const {
+    if (stale_ & kMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        const Transform* p = parentOf(owner_);
+        matrix_ = p ? p->worldMatrix() * local : local;
+        stale_ &= ~kMatrix;
+    }
+    return matrix_;
+}
+
+const glm::mat4& Transform::worldInverse() const {
+    if (stale_ & kInverse) {
+        inverse_ = glm::inverse(worldMatrix());
+        stale_ &= ~kInverse;
+    }
+    return inverse_;
+}
+
+glm::mat4 Transform::localToWorld() const { return worldMatrix(); }
+
 glm::vec3 Transform::position() const {
-    const Transform* p = parentOf(owner_);
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    if (stale_ & kPosition) {
+        const Transform* p = parentOf(owner_);
+        position_ = p ? p->transformPoint(localPosition_) : localPosition_;
+        stale_ &= ~kPosition;
+    }
+    return position_;
 }
 
 glm::quat Transform::rotation() const {
-    const Transform* p = parentOf(owner_);
-    return p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+    if (stale_ & kRotation) {
+        const Transform* p = parentOf(owner_);
+        rotation_ = p ? glm::normalize(p->rotation() * localRotation_) : localRotation_;
+        stale_ &= ~kRotation;
+    }
+    return rotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parentOf(owner_);
-    return p ? p->lossyScale() * localScale_ : localScale_;
+    if (stale_ & kScale) {
+        const Transform* p = parentOf(owner_);
+        scale_ = p ? p->lossyScale() * localScale_ : localScale_;
+        stale_ &= ~kScale;
+    }
+    return scale_;
 }
 
 void Transform::setPosition(const glm::vec3& world) {
     const Transform* p = parentOf(owner_);
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    invalidate();
 }
 
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parentOf(owner_);
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    invalidate();
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    return glm::vec3(worldMatrix() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(worldInverse() * glm::vec4(world, 1.0f));
 }
 
 void Transform::lookAt(const glm::vec3& target) {

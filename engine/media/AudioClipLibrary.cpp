@@ -16,7 +16,11 @@ bool AudioClipLibrary::add(AudioClip clip) {
         clip.length = 0.0f;
     }
     // A recorded voice lasts as long as its words, as the narrator's lines do.
-    if (clip.kind == AudioClip::Kind::Speech && clip.length <= 0.0f) clip.length = clip.spokenSeconds();
+    if (clip.kind == AudioClip::Kind::Speech && clip.length <= 0.0f) {
+        auto [it, fresh] = spoken_.try_emplace({clip.words, clip.voice}, 0.0f);
+        if (fresh) it->second = clip.spokenSeconds();
+        clip.length = it->second;
+    }
     for (AudioClip& c : clips_) {
         if (c.name == clip.name) {
             c = std::move(clip);

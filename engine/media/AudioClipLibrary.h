@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,9 @@ public:
 
 private:
     std::vector<AudioClip> clips_;
+    // How long each line took to say, by words and voice: a scene's clips come again
+    // with every load of the scene, and saying a line is the costly part of adding it.
+    std::map<std::pair<std::string, std::string>, float> spoken_;
 };
 
 }  // namespace engine

@@ -42,6 +42,8 @@ void Narrator::setLine(std::string text) { line_ = std::move(text); }
 
 void Narrator::setSpeaker(std::string speaker) { speaker_ = std::move(speaker); }
 
+void Narrator::setCaption(std::string caption) { caption_ = std::move(caption); }
+
 float Narrator::estimateSeconds(std::string_view text, float rate) {
     size_t characters = 0;
     for (unsigned char c : text) {
@@ -78,10 +80,13 @@ void Narrator::speak(Voice voice) {
     stop();
     std::string speaker = std::move(speaker_);
     speaker_.clear();
+    std::string caption = std::move(caption_);
+    caption_.clear();
     if (line_.empty()) return;
     Line l;
     l.text = line_;
     l.speaker = std::move(speaker);
+    l.caption = std::move(caption);
     l.voice = voice;
     l.rate = rate_;
     l.pitch = pitch_;
@@ -107,7 +112,8 @@ void Narrator::speak(Voice voice) {
     if (l.seconds <= 0.0f) l.seconds = estimateSeconds(l.text, l.rate);
     speakingUntil_ = l.realTime + l.seconds;
     if (Runtime* rt = Runtime::currentOrNull()) {
-        rt->service<CaptionTrack>().say(CaptionTrack::kNarratorChannel, l.speaker, l.text, l.seconds, l.realTime);
+        rt->service<CaptionTrack>().say(CaptionTrack::kNarratorChannel, l.speaker,
+                                        l.caption.empty() ? l.text : l.caption, l.seconds, l.realTime);
     }
     lines_.push_back(std::move(l));
 }
@@ -135,6 +141,7 @@ void Narrator::reflect(TypeBuilder<Narrator>& b) {
         .property("pitch", &Narrator::pitch, &Narrator::setPitch)
         .property("line", &Narrator::line, &Narrator::setLine)
         .op("SetSpeaker", &Narrator::setSpeaker)
+        .op("SetCaption", &Narrator::setCaption)
         .op("SpeakFemale", &Narrator::speakFemale)
         .op("SpeakMale", &Narrator::speakMale)
         .op("Stop", &Narrator::stop);

@@ -33,6 +33,7 @@ public:
     struct Line {
         std::string text;
         std::string speaker;
+        std::string caption;  // what its caption reads; "" reads the spoken text
         Voice voice = Voice::Female;
         float rate = 1.0f;
         float pitch = 1.0f;
@@ -57,6 +58,10 @@ public:
     // Who says the next line, for its caption (a speaker id of the CaptionTrack or a
     // name); it applies to that line only, so one voice's name never sticks to another's.
     void setSpeaker(std::string speaker);
+    // What the next line's caption reads, when the words said are not what a player
+    // reads (a sign spoken as a word, a figure read out); for that line only, like the
+    // speaker. What is said, and recorded as said, stays the line itself.
+    void setCaption(std::string caption);
     float rate() const { return rate_; }
     float pitch() const { return pitch_; }
     const std::string& line() const { return line_; }
@@ -92,6 +97,7 @@ private:
     float pitch_ = 1.0f;
     std::string line_;
     std::string speaker_;
+    std::string caption_;
     std::vector<Line> lines_;
     Pending pending_;
     double speakingUntil_ = 0.0;  // real time

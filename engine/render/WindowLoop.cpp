@@ -242,14 +242,16 @@ bool WindowLoop::frame() {
     const SpriteRegistry* registry = p.runtime.findService<SpriteRegistry>();
     if (registry) p.sprites.update(*registry, p.world.scene());
     const auto minimap = p.world.draw(drawable, size);
-    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
-                  UiDrawer::Sprites{registry, &p.sprites},
-                  UiDrawer::Hints{&input.bindings(), input.lastDevice() == Input::Device::Gamepad});
+    // The map's routes, marks and frame belong to its picture, which is drawn with the
+    // world: the UI goes over both, so a panel over the map covers all of it.
     if (minimap) {
         const auto* map = p.runtime.findService<MinimapSystem>();
         p.minimapOverlay.draw(minimap->view, *minimap->camera, p.runtime.findObjectsOfType<MinimapRoute>(),
                               map ? map->marks() : std::vector<MinimapMark>{}, *p.ui.backgroundList());
     }
+    p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
+                  UiDrawer::Sprites{registry, &p.sprites},
+                  UiDrawer::Hints{&input.bindings(), input.lastDevice() == Input::Device::Gamepad});
     p.toasts.update(p.runtime, start);
     p.toasts.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size), start);
     p.ads.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size));

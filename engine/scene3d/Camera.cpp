@@ -64,6 +64,19 @@ std::optional<glm::vec3> Camera::worldToViewportPoint(const glm::vec3& world, fl
     return glm::vec3(ndc * 0.5f + 0.5f, view.z);
 }
 
+bool Camera::sees(const glm::vec3& world, int layer, float windowAspect) const {
+    if (!drawsLayer(layer)) return false;
+    const auto p = worldToViewportPoint(world, windowAspect * viewportSize.x / std::max(viewportSize.y, 1e-3f));
+    if (!p) return false;
+    if (p->z < nearClip || p->z > cullDistance(layer)) return false;
+    return p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f && p->y <= 1.0f;
+}
+
+bool Camera::anySees(const glm::vec3& world, int layer, float windowAspect) {
+    SceneRenderables* r = SceneRenderables::find();
+    return r && r->anyCamera([&](const Camera& c) { return c.sees(world, layer, windowAspect); });
+}
+
 Camera* Camera::live() {
     SceneRenderables* r = SceneRenderables::find();
     if (!r) return nullptr;

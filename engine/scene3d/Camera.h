@@ -56,6 +56,14 @@ public:
     // none for a point behind the camera.
     std::optional<glm::vec3> worldToViewportPoint(const glm::vec3& world, float aspect) const;
 
+    // Whether this camera has `world` in view: inside its viewport, in front of it from
+    // the near plane out to how far objects of `layer` are drawn, on a layer it draws.
+    // `windowAspect` is the window's width over its height.
+    bool sees(const glm::vec3& world, int layer, float windowAspect) const;
+    // Whether any enabled camera has `world` in view (the enabled cameras are kept as a
+    // list as they are enabled and disabled, so this walks no other component).
+    static bool anySees(const glm::vec3& world, int layer, float windowAspect);
+
     // The deepest enabled camera that fills the window; null when there is none.
     static Camera* live();
 

@@ -10,8 +10,10 @@ namespace engine {
 
 // Components of one kind in the order they were enabled. Adding and removing cost
 // the same however long the list is, because loading or unloading a town enables or
-// disables thousands of them in one frame: a removal leaves a hole that the next walk
-// closes. A destroyed entry reads as empty even when its removal never came.
+// disables thousands of them in one frame: a removal leaves a hole, and the holes are
+// closed once they are half the list, by the next walk or by the removal itself (a run
+// without a window never walks the list, and it must not grow town after town). A
+// destroyed entry reads as empty even when its removal never came.
 template <class T>
 class EnabledList {
 public:
@@ -26,7 +28,7 @@ public:
         if (it == index_.end()) return;
         items_[it->second].reset();
         index_.erase(it);
-        ++holes_;
+        if (++holes_ * 2 >= items_.size()) compact();
     }
 
     std::vector<T*> live() {
@@ -37,6 +39,16 @@ public:
             if (T* p = r.get()) out.push_back(p);
         }
         return out;
+    }
+
+    // Whether any enabled item satisfies `pred`, walked in order without a copy.
+    template <class Pred>
+    bool any(Pred&& pred) {
+        if (holes_ > 0 && holes_ * 2 >= items_.size()) compact();
+        for (const Ref<T>& r : items_) {
+            if (T* p = r.get(); p && pred(*p)) return true;
+        }
+        return false;
     }
 
     size_t size() const { return index_.size(); }

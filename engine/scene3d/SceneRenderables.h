@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene3d/EnabledList.h"
@@ -36,6 +37,11 @@ public:
     std::vector<MeshRenderer*> meshes();
     std::vector<LineRenderer*> lines();
     std::vector<Camera*> cameras();
+    // Whether any enabled camera satisfies `pred`; no list is copied.
+    template <class Pred>
+    bool anyCamera(Pred&& pred) {
+        return cameras_.any(std::forward<Pred>(pred));
+    }
     std::vector<Light*> lights();
 
 private:

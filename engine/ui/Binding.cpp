@@ -43,7 +43,7 @@ bool isLiveComponent(const Component* p) {
     Runtime* rt = Runtime::currentOrNull();
     if (!rt || !p) return false;
     for (const Component* c : rt->liveComponents()) {
-        if (c == p) return !c->isDestroyed();
+        if (c && c == p) return !c->isDestroyed();
     }
     return false;
 }

@@ -1,13 +1,18 @@
 #include "game/bidding/AuctionHud.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Shown.h"
 #include "engine/ui/Text.h"
 #include "game/bidding/BidFormat.h"
-#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 
 namespace game {
 
 namespace {
+
+// How far the camera looks down at the character when it comes back, as it does at the
+// start of the game.
+constexpr float kCharacterViewPitch = 15.0f;
 
 void setRow(const engine::Ref<engine::Text>& row, float amount) {
     if (row) row->setText(BidFormat::money(amount));
@@ -35,6 +40,16 @@ void AuctionHud::nameBidder(OV_GameController& gc, const std::string& name) {
     if (!gc.npcBidderName) return;
     gc.npcBidderName->setText(name);
     engine::setShown(gc.npcBidderName, !name.empty());
+}
+
+void AuctionHud::showCharacterView(OV_GameController& gc) {
+    engine::setShown(gc.TpsCanvas, true);
+    engine::setShown(gc.TPSCharacter, true);
+    if (const engine::GameObject* character = gc.TPSCharacter.get(); character && gc.TpsCam) {
+        const float heading = character->transform().eulerAngles().y;
+        gc.TpsCam->transform().setRotation(engine::Transform::fromEuler({kCharacterViewPitch, heading, 0.0f}));
+    }
+    engine::setShown(gc.TpsCam, true);
 }
 
 void AuctionHud::showWin(OV_GameController& gc, float playerOffer) {

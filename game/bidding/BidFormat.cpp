@@ -14,6 +14,11 @@ std::string BidFormat::number(float amount) {
 
 std::string BidFormat::money(float amount) { return "$" + number(amount); }
 
+BidFormat::Spoken BidFormat::spoken(const std::string& words, const std::string& after) {
+    if (after.empty()) return {words + "$", words + " dollars"};
+    return {words + "$ " + after, words + " dollars, " + after};
+}
+
 std::string BidFormat::twoDigits(int value) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", value);

@@ -16,6 +16,16 @@ public:
     static std::string twoDigits(int value);
     // Remaining seconds rounded up: 7.2 → "8 sec"; never below "0 sec".
     static std::string seconds(float remaining);
+
+    // An amount read out by a voice: said as its words with the dollar sign after them
+    // ("two hundred$ one"), which the voice reads as it likes; captioned with the word
+    // ("two hundred dollars, one"), as a player reads an amount.
+    struct Spoken {
+        std::string said;
+        std::string caption;
+    };
+    // `words` is the amount in words; `after`, when given, follows it as a call does.
+    static Spoken spoken(const std::string& words, const std::string& after = {});
 };
 
 }  // namespace game

@@ -232,9 +232,7 @@ void BiddingManager::ShowResultMessage(bool playerWon) {
     shownResult_ = true;
     OV_GameController* gc = hud();
     if (gc) {
-        engine::setShown(gc->TpsCanvas, true);
-        engine::setShown(gc->TPSCharacter, true);
-        engine::setShown(gc->TpsCam, true);
+        AuctionHud::showCharacterView(*gc);
         engine::setShown(gc->highestBidTextParent, false);
         AuctionHud::hideRunningFigures(*gc);
     }

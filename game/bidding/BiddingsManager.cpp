@@ -179,7 +179,7 @@ void BiddingsManager::BiddingByUser() {
         engine::setShown(gc->npc1BidText, true);
         engine::setShown(gc->npcBidTextBG, true);
     }
-    speakAt(playerName(), currentBidInWords() + "$", false, 1.5f, 0.5f);
+    speakBid(playerName(), false, 1.5f, 0.5f, {});
     normalVoice();
     if (gc) startRoutine(HideTextAfterDelay(gc->npc1BidText, 3.0f));
     NextTurn();
@@ -243,7 +243,7 @@ void BiddingsManager::showHighestBid() {
     }
 }
 
-void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
+void BiddingsManager::ShowNPCBid(int index, const std::string& message, const std::string& caption) {
     if (OV_GameController* gc = hud()) {
         engine::Ref<engine::Text> label = index == 0 ? gc->npc1BidText : index == 1 ? gc->npc2BidText : gc->npc3BidText;
         if (label) {
@@ -255,9 +255,9 @@ void BiddingsManager::ShowNPCBid(int index, const std::string& message) {
         }
     }
     if (highestBidder.IsFemale) {
-        speakAtRate(highestBidder.Name, message, true, 1.0f);
+        speakAtRate(highestBidder.Name, message, true, 1.0f, caption);
     } else {
-        speakAtRate(highestBidder.Name, message, false, 1.1f);
+        speakAtRate(highestBidder.Name, message, false, 1.1f, caption);
     }
 }
 
@@ -292,19 +292,27 @@ void BiddingsManager::faceBidder(const Bidder& bidder) {
     if (glm::length(to - head.position()) > 1e-4f) head.lookAt(to);
 }
 
-void BiddingsManager::speak(std::string_view speaker, const std::string& line, bool female) {
-    Narration::say(speaker, line, female ? engine::Narrator::Voice::Female : engine::Narrator::Voice::Male);
+void BiddingsManager::speak(std::string_view speaker, const std::string& line, bool female,
+                            const std::string& caption) {
+    Narration::say(speaker, line, female ? engine::Narrator::Voice::Female : engine::Narrator::Voice::Male, caption);
 }
 
 void BiddingsManager::speakAt(std::string_view speaker, const std::string& line, bool female, float rate,
-                              float pitch) {
+                              float pitch, const std::string& caption) {
     engine::Runtime::current().service<engine::Narrator>().setPitch(pitch);
-    speakAtRate(speaker, line, female, rate);
+    speakAtRate(speaker, line, female, rate, caption);
 }
 
-void BiddingsManager::speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate) {
+void BiddingsManager::speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate,
+                                  const std::string& caption) {
     engine::Runtime::current().service<engine::Narrator>().setRate(rate);
-    speak(speaker, line, female);
+    speak(speaker, line, female, caption);
+}
+
+void BiddingsManager::speakBid(std::string_view speaker, bool female, float rate, float pitch,
+                               const std::string& after) {
+    const BidFormat::Spoken line = BidFormat::spoken(currentBidInWords(), after);
+    speakAt(speaker, line.said, female, rate, pitch, line.caption);
 }
 
 void BiddingsManager::normalVoice() {

@@ -110,7 +110,7 @@ private:
     void EndAuction();
     void ShowResultMessage(bool playerWon);
     void ShowPath();
-    void ShowNPCBid(int index, const std::string& message);
+    void ShowNPCBid(int index, const std::string& message, const std::string& caption = {});
     engine::Routine HideTextAfterDelay(engine::Ref<engine::Text> label, float delay);
     engine::Routine ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay);
 
@@ -124,9 +124,14 @@ private:
     void cameraToOverview();
     void faceBidder(const Bidder& bidder);
     // `speaker` names who says it in the captions (Narration's speaker ids or a bidder's name).
-    void speak(std::string_view speaker, const std::string& line, bool female);
-    void speakAt(std::string_view speaker, const std::string& line, bool female, float rate, float pitch);
-    void speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate);
+    // `caption`, when given, is what the caption reads instead of the line said.
+    void speak(std::string_view speaker, const std::string& line, bool female, const std::string& caption = {});
+    void speakAt(std::string_view speaker, const std::string& line, bool female, float rate, float pitch,
+                 const std::string& caption = {});
+    void speakAtRate(std::string_view speaker, const std::string& line, bool female, float rate,
+                     const std::string& caption = {});
+    // The current bid read out, with `after` following it as a call does.
+    void speakBid(std::string_view speaker, bool female, float rate, float pitch, const std::string& after);
     void normalVoice();
     std::string currentBidInWords() const;
     std::string playerName() const;

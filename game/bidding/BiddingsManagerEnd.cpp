@@ -91,9 +91,7 @@ void BiddingsManager::ShowResultMessage(bool playerWon) {
     OV_GameController* gc = hud();
     if (gc) {
         engine::setShown(gc->timerContainer, false);
-        engine::setShown(gc->TpsCanvas, true);
-        engine::setShown(gc->TPSCharacter, true);
-        engine::setShown(gc->TpsCam, true);
+        AuctionHud::showCharacterView(*gc);
         engine::setShown(gc->highestBidTextParent, false);
         engine::setShown(gc->UserBid, false);
         AuctionHud::hideRunningFigures(*gc);

@@ -59,7 +59,10 @@ engine::Routine BiddingsManager::ShowFirstBid() {
         engine::setShown(gc->UserBid, true);
         engine::setShown(gc->highestBidTextParent, true);
     }
-    ShowNPCBid(0, currentBidInWords() + "$");
+    {
+        const BidFormat::Spoken bid = BidFormat::spoken(currentBidInWords());
+        ShowNPCBid(0, bid.said, bid.caption);
+    }
     showBidCounter();
     co_await WaitSeconds{1.0f};
     AdvanceTurn();
@@ -77,11 +80,11 @@ void BiddingsManager::countdownFrame(float& remaining, float length, const Calls
     }
     if (!calledFirst && remaining <= calls.first) {
         calledFirst = true;
-        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ one", true, 1.5f, 0.0f);
+        speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "one");
     }
     if (!calledSecond && remaining <= calls.second) {
         calledSecond = true;
-        speakAt(Narration::kAuctioneer, currentBidInWords() + "$ " + calls.secondWord, true, 1.5f, 0.0f);
+        speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, calls.secondWord);
         normalVoice();
         if (calls.hideBidPanelAtSecond && gc) engine::setShown(gc->UserBid, false);
     }
@@ -113,7 +116,10 @@ engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
         gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
     }
     showHighestBid();
-    ShowNPCBid(0, currentBidInWords() + "$");
+    {
+        const BidFormat::Spoken bid = BidFormat::spoken(currentBidInWords());
+        ShowNPCBid(0, bid.said, bid.caption);
+    }
     showBidCounter();
     co_await WaitSeconds{2.0f};
 
@@ -175,8 +181,7 @@ engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
     }
     cameraToOverview();
     const std::string winner = leader_ >= 0 ? highestBidder.Name : std::string("nobody");
-    speakAt(Narration::kAuctioneer, currentBidInWords() + "$ 3! all of the object is your's " + winner, true, 1.5f,
-            0.0f);
+    speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "3! all of the object is your's " + winner);
     normalVoice();
     co_await WaitSeconds{4.0f};
     EndAuction();

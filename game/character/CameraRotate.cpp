@@ -14,10 +14,8 @@ namespace game {
 
 namespace {
 
-float angleBetween(const glm::vec3& a, const glm::vec3& b) {
-    const float d = std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f);
-    return glm::degrees(std::acos(d));
-}
+// Degrees in -180..180, so that a pitch above the horizon stays negative for the clamp.
+float signedDegrees(float deg) { return deg > 180.0f ? deg - 360.0f : deg; }
 
 // The fixed fraction the orbit moves toward its wanted pose each frame.
 constexpr float kStep = 0.02f;
@@ -47,8 +45,12 @@ void CameraRotate::Init() {
     rotation = t.rotation();
     currentRotation = rotation;
     desiredRotation = rotation;
-    xDeg = angleBetween(glm::vec3(1, 0, 0), t.right());
-    yDeg = angleBetween(glm::vec3(0, 1, 0), t.up());
+    // The orbit carries on from the heading the camera has. An unsigned angle between
+    // axes would mirror a heading west of north (and a look upwards), so a camera shown
+    // again after a cut would swing round to the mirrored view.
+    const glm::vec3 euler = engine::Transform::toEuler(rotation);
+    xDeg = signedDegrees(euler.y);
+    yDeg = signedDegrees(euler.x);
     idleTimer = 0.0f;
     idleSmooth = 0.0f;
     collision.reset();

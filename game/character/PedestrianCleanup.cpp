@@ -21,17 +21,7 @@ constexpr float kScreenAspect = 16.0f / 9.0f;
 bool PedestrianCleanup::bodyVisible() const {
     engine::MeshRenderer* body = myBody.get();
     if (!body || !body->isActiveAndEnabled()) return false;
-    const glm::vec3 at = body->transform().position();
-    const int layer = body->gameObject()->layer();
-    for (engine::Camera* cam : engine::Runtime::current().findObjectsOfType<engine::Camera>()) {
-        if (!cam->drawsLayer(layer)) continue;
-        const auto p = cam->worldToViewportPoint(at, kScreenAspect * cam->viewportSize.x /
-                                                         std::max(cam->viewportSize.y, 1e-3f));
-        if (!p) continue;
-        if (p->z < cam->nearClip || p->z > cam->cullDistance(layer)) continue;
-        if (p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f && p->y <= 1.0f) return true;
-    }
-    return false;
+    return engine::Camera::anySees(body->transform().position(), body->gameObject()->layer(), kScreenAspect);
 }
 
 void PedestrianCleanup::update() {

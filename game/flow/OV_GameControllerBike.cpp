@@ -5,6 +5,7 @@
 #include "game/flow/GameControllerLinks.h"
 #include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -12,21 +13,15 @@ namespace game {
 void OV_GameController::EnterInMotorCycle() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Motorbike);
     if (parts.body) {
-        gcviews::setTrafficCamera(*this, BikeCam.get());
-        engine::setShown(BikeCanvas, true);
-        engine::setShown(BikeFollowCamera, true);
         engine::setShown(RccCanvas, false);
         engine::setShown(Rcc_cam, false);
-        engine::setShown(TpsCam, false);
-        engine::setShown(TpsCanvas, false);
-        OnBike = true;
+        gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Motorbike));
         CurrentActiveBike.reset(parts.body);
         if (auto* bike = parts.body->getComponent<engine::MotorbikeController>()) bike->setCanControl(true);
         gclinks::setBikeRider(parts.body, true);
         gclinks::showBikeEntryZone(parts.body, false);
         gclinks::setActiveBike(parts.body);
         gclinks::hideEnterButton(gclinks::Body::Motorbike);
-        gcviews::showMinimap(BikeMiniMap);
         DeActiveChar();
         gcviews::setMarkers(BikeCamMini.get(), BikeCamMini.get());
         gcviews::setRouteStart(*this, parts.body);
@@ -56,22 +51,15 @@ void OV_GameController::ExitFromMotorCycleAfterAd() {
     const gclinks::BodyParts parts = gclinks::partsOf(bikeObject);
     gclinks::setBikeRider(bikeObject, false);
     CurrentActiveBike.reset();
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
     engine::setShown(RccCanvas, false);
     engine::setShown(Rcc_cam, false);
-    engine::setShown(BikeCanvas, false);
-    engine::setShown(BikeFollowCamera, false);
-    engine::setShown(TpsCam, true);
-    engine::setShown(TpsCanvas, true);
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Motorbike));
     if (bikeObject) {
         if (auto* bike = bikeObject->getComponent<engine::MotorbikeController>()) bike->setCanControl(false);
         gclinks::showBikeEntryZone(bikeObject, true);
     }
-    OnBike = false;
     gcviews::placeCharacter(*this, parts.exits[0] ? parts.exits[0] : bikeObject);
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::followCharacter(*this);
     Analytics::LogEvent("Bike_Exit");
 }
 

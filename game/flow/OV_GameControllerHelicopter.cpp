@@ -10,6 +10,7 @@
 #include "game/flow/GameControllerLinks.h"
 #include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -35,23 +36,14 @@ void setAudio(const engine::ObjRef& model, bool on) {
 void OV_GameController::EnterInHelicopter() {
     cancelInvoke("HeliTransAfterExit");
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Helicopter);
-    gcviews::setTrafficCamera(*this, HelicopterCamera.get());
-    engine::setShown(HelicopterCanvas, true);
-    engine::setShown(HelicopterCameraMain, true);
-    engine::setShown(TpsCam, false);
-    engine::setShown(TpsCanvas, false);
-    InHelicopter = true;
+    gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Helicopter));
     if (HeliMobileController) {
         if (auto* input = HeliMobileController->getComponent<engine::HelicopterInput>()) input->setEnabled(true);
     }
     if (auto* flight = flightOf(HelicopterModel)) flight->setEnabled(true);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(true);
-    }
+    gcrides::setRidden(parts, true);
     setRotor(HelicopterRotorFan, true);
     setRotor(HelicopterRotorFanBack, true);
-    if (parts.entryZone) parts.entryZone->setActive(false);
-    gcviews::showMinimap(HeliMinimap);
     DeActiveChar();
     gcviews::setMarkers(HelicopterCamera.get(), HelicopterModel.get());
     gcviews::setRouteStart(*this, HelicopterModel.get());
@@ -82,25 +74,15 @@ void OV_GameController::HeliExitTextFalse() { engine::setShown(HeliExitWarning, 
 
 void OV_GameController::ExitFromHelicopterAfterAd() {
     const gclinks::BodyParts parts = gclinks::partsOf(HelicopterModel.get());
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    engine::setShown(HelicopterCanvas, false);
-    engine::setShown(HelicopterCameraMain, false);
-    engine::setShown(TpsCam, true);
-    engine::setShown(TpsCanvas, true);
-    InHelicopter = false;
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Helicopter));
     if (HelicopterRaceValue) HelicopterRaceValue->setValue(0.0f);
     if (auto* flight = flightOf(HelicopterModel)) flight->setEnabled(false);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(false);
-    }
     setRotor(HelicopterRotorFan, false);
     setRotor(HelicopterRotorFanBack, false);
     setAudio(HelicopterModel, false);
     ActiveCharFromHeli();
-    if (parts.entryZone) parts.entryZone->setActive(true);
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::setRidden(parts, false);
+    gcrides::followCharacter(*this);
     invoke("HeliTransAfterExit", 15.0f);
 }
 

@@ -6,6 +6,7 @@
 #include "game/flow/GameControllerLinks.h"
 #include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/services/Analytics.h"
 
@@ -22,21 +23,12 @@ void setHoverPhysics(engine::GameObject* board, bool riding) {
 void OV_GameController::EnterInHoverdBoard() {
     const gclinks::BodyParts parts = gclinks::standingAt(gclinks::Body::Hoverboard);
     if (parts.body) {
-        gcviews::setTrafficCamera(*this, HoverdBoardCamera.get());
-        engine::setShown(HoverdBoardCanvas, true);
-        engine::setShown(HoverdBoardCameraMain, true);
-        engine::setShown(TpsCam, false);
-        engine::setShown(TpsCanvas, false);
+        gcrides::showRide(*this, gcrides::viewOf(gclinks::Body::Hoverboard));
         DeActiveChar();
-        InHoverdBoard = true;
         if (parts.engineSound) parts.engineSound->setActive(true);
-        if (parts.entryZone) parts.entryZone->setActive(false);
-        for (engine::Component* c : parts.controls) {
-            if (c) c->setEnabled(true);
-        }
+        gcrides::setRidden(parts, true);
         setHoverPhysics(parts.body, true);
         gclinks::hideEnterButton(gclinks::Body::Hoverboard);
-        gcviews::showMinimap(HoverdBoardMinimap);
         gcviews::setMarkers(HoverdBoardCamera.get(), parts.body);
         gcviews::setRouteStart(*this, HoverdBoardCameraMain.get());
         if (!parts.drivers.empty() && parts.drivers.front()) parts.drivers.front()->setActive(true);
@@ -67,25 +59,15 @@ void OV_GameController::ExitFromHoverdBoard() {
 void OV_GameController::ExitFromHoverdBoardAfterAd() {
     engine::GameObject* board = CurrentActiveHoverdBoard.get();
     const gclinks::BodyParts parts = gclinks::partsOf(board);
-    gcviews::setTrafficCamera(*this, TpsCamForHud.get());
-    engine::setShown(HoverdBoardCanvas, false);
-    engine::setShown(HoverdBoardCameraMain, false);
-    engine::setShown(TpsCam, true);
-    engine::setShown(TpsCanvas, true);
-    InHoverdBoard = false;
+    gcrides::showOnFoot(*this, gcrides::viewOf(gclinks::Body::Hoverboard));
     for (engine::GameObject* driver : parts.drivers) {
         if (driver) driver->setActive(false);
     }
     if (parts.engineSound) parts.engineSound->setActive(false);
-    if (parts.entryZone) parts.entryZone->setActive(true);
-    for (engine::Component* c : parts.controls) {
-        if (c) c->setEnabled(false);
-    }
+    gcrides::setRidden(parts, false);
     setHoverPhysics(board, false);
     ActiveCharFromHoverBoard();
-    gcviews::showMinimap(TpsMinimap);
-    gcviews::setMarkers(nullptr, TPSCharacter.get());
-    gcviews::setRouteStart(*this, TPSCharacter.get());
+    gcrides::followCharacter(*this);
 }
 
 void OV_GameController::ActiveCharFromHoverBoard() {

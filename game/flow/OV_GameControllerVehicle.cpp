@@ -16,6 +16,7 @@
 #include "game/flow/GameControllerRules.h"
 #include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
+#include "game/flow/RideViews.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/flow/StoreKeys.h"
 #include "game/services/Analytics.h"
@@ -119,8 +120,7 @@ void OV_GameController::EnterAfterAd() {
     controller->startEngine();
     inCar = true;
     controller->setEnabled(true);
-    setComponentsEnabled(parts.controls, true);
-    if (parts.entryZone) parts.entryZone->setActive(false);
+    gcrides::setRidden(parts, true);
     controller->setCanControl(true);
 
     if (Rcc_Camera && parts.chase) {

@@ -15,8 +15,8 @@ struct InstanceSlot {
 
     static InstanceSlot& current() { return engine::Runtime::current().service<InstanceSlot<T>>(); }
     static T* get() {
-        engine::Runtime* rt = engine::Runtime::currentOrNull();
-        return rt ? rt->service<InstanceSlot<T>>().instance.get() : nullptr;
+        InstanceSlot* slot = engine::Runtime::serviceOfCurrentRun<InstanceSlot<T>>();
+        return slot ? slot->instance.get() : nullptr;
     }
 };
 

@@ -4,10 +4,12 @@
 
 namespace game {
 
-void Narration::say(std::string_view speaker, const std::string& line, engine::Narrator::Voice voice) {
+void Narration::say(std::string_view speaker, const std::string& line, engine::Narrator::Voice voice,
+                    const std::string& caption) {
     auto& narrator = engine::Runtime::current().service<engine::Narrator>();
     narrator.setLine(line);
     narrator.setSpeaker(std::string(speaker));
+    narrator.setCaption(caption);
     narrator.speak(voice);
 }
 

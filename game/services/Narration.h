@@ -15,7 +15,9 @@ public:
     static constexpr const char* kAuctioneer = "auctioneer";
     static constexpr const char* kGuide = "guide";
 
-    static void say(std::string_view speaker, const std::string& line, engine::Narrator::Voice voice);
+    // `caption`, when given, is what the caption reads instead of the words said.
+    static void say(std::string_view speaker, const std::string& line, engine::Narrator::Voice voice,
+                    const std::string& caption = {});
     static void sayFemale(std::string_view speaker, const std::string& line) {
         say(speaker, line, engine::Narrator::Voice::Female);
     }

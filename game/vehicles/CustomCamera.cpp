@@ -195,7 +195,7 @@ void CustomCamera::FinalCameraAnimation() {
 
 void CustomCamera::AssignPlayerCar() {
     for (engine::Component* c : engine::Runtime::current().liveComponents()) {
-        engine::GameObject* o = c->isDestroyed() ? nullptr : c->gameObject();
+        engine::GameObject* o = !c || c->isDestroyed() ? nullptr : c->gameObject();
         if (o && o->compareTag("Player") && o->activeInHierarchy()) {
             AssignPlayerCar(o);
             return;

@@ -25,7 +25,7 @@ void HeliFollowCamera::lateUpdate() {
     if (!placed_) collision.reset();
     rig_ = glm::mix(rig_, wanted, k);
     transform().setPosition(collision.resolve(aim, rig_, dt, t->getComponentInParent<engine::Rigidbody>()));
-    transform().lookAt(aim);
+    transform().lookAt(aim + back * lookAhead);
     placed_ = true;
 }
 
@@ -33,6 +33,7 @@ void HeliFollowCamera::reflect(engine::TypeBuilder<HeliFollowCamera>& b) {
     b.field("target", &HeliFollowCamera::target)
         .field("distance", &HeliFollowCamera::distance)
         .field("height", &HeliFollowCamera::height)
+        .field("lookAhead", &HeliFollowCamera::lookAhead)
         .field("damping", &HeliFollowCamera::damping)
         .field("collision", &HeliFollowCamera::collision);
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,6 +31,75 @@ std::vector<glm::vec3> RouteWorldArrows::stripFor(const std::vector<glm::vec3>& 
         out.push_back(p + up * arrowHeightOffset);
     }
     return out;
+}
+
+namespace {
+
+// Where a point moves before the strip is drawn again from it.
+constexpr float kRedrawStep = 0.25f;
+
+glm::vec2 seenFromAbove(const glm::vec3& p) { return {p.x, p.z}; }
+
+}  // namespace
+
+std::vector<glm::vec3> RouteWorldArrows::aheadOf(const std::vector<glm::vec3>& strip, const glm::vec3& from,
+                                                 float lead) {
+    if (strip.size() < 2) return {};
+    const size_t segments = strip.size() - 1;
+    std::vector<float> along(segments), distance(segments);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i < segments; ++i) {
+        const glm::vec2 a = seenFromAbove(strip[i]), d = seenFromAbove(strip[i + 1]) - a;
+        const float length2 = glm::dot(d, d);
+        along[i] = length2 > 1e-8f ? std::clamp(glm::dot(seenFromAbove(from) - a, d) / length2, 0.0f, 1.0f) : 0.0f;
+        distance[i] = glm::length(a + d * along[i] - seenFromAbove(from));
+        nearest = std::min(nearest, distance[i]);
+    }
+    // The nearest leg, or a later one that `from` stands alongside (not merely near its
+    // end, as at a corner) nearly as near.
+    size_t segment = 0;
+    for (size_t i = segments; i-- > 0;) {
+        const bool alongside = along[i] > 1e-4f && along[i] < 1.0f - 1e-4f;
+        if (distance[i] == nearest || (alongside && distance[i] <= nearest + kOnRoute)) {
+            segment = i;
+            break;
+        }
+    }
+    float t = along[segment];
+    float left = std::max(lead, 0.0f);
+    for (; segment < segments; ++segment, t = 0.0f) {
+        const float length = glm::distance(strip[segment], strip[segment + 1]);
+        const float rest = length * (1.0f - t);
+        if (rest >= left) {
+            if (length > 0.0f) t += left / length;
+            break;
+        }
+        left -= rest;
+    }
+    if (segment >= segments) return {};
+    std::vector<glm::vec3> out;
+    out.reserve(segments - segment + 1);
+    out.push_back(glm::mix(strip[segment], strip[segment + 1], t));
+    out.insert(out.end(), strip.begin() + static_cast<std::ptrdiff_t>(segment) + 1, strip.end());
+    return out;
+}
+
+const engine::GameObject* RouteWorldArrows::routeStart() const {
+    const engine::MinimapRoute* r = routes.get();
+    return r ? r->start.get() : nullptr;
+}
+
+void RouteWorldArrows::layFromStart() {
+    engine::LineRenderer* line = groundLine.get();
+    if (!line) return;
+    const engine::GameObject* start = routeStart();
+    std::vector<glm::vec3> strip = strip_;
+    if (leadDistance > 0.0f && start) {
+        laidFrom_ = start->transform().position();
+        strip = aheadOf(strip_, laidFrom_, leadDistance);
+    }
+    layTiles(strip);
+    line->setPositions(std::move(strip));
 }
 
 int RouteWorldArrows::linePoints() const {
@@ -100,6 +171,10 @@ void RouteWorldArrows::update() {
     if (line->enabled() != show) line->setEnabled(show);
     if (engine::GameObject* tiles = tiles_.get(); tiles && tiles->activeSelf() != show) tiles->setActive(show);
     if (!show) return;
+    if (const engine::GameObject* start = routeStart(); start && leadDistance > 0.0f &&
+        glm::distance(seenFromAbove(start->transform().position()), seenFromAbove(laidFrom_)) > kRedrawStep) {
+        layFromStart();
+    }
     float next = offset_ - scrollSpeed * engine::Time::deltaTime();
     next -= std::floor(next);
     offset_ = std::clamp(next, 0.0f, 1.0f);
@@ -114,10 +189,9 @@ void RouteWorldArrows::RefreshLine() {
     engine::LineRenderer* line = groundLine.get();
     if (!line) return;
     const engine::MinimapRoute* r = routes.get();
-    std::vector<glm::vec3> strip = r && r->isShowing() ? stripFor(r->points()) : std::vector<glm::vec3>{};
-    layTiles(strip);
-    line->setPositions(std::move(strip));
+    strip_ = r && r->isShowing() ? stripFor(r->points()) : std::vector<glm::vec3>{};
     line->width = std::max(lineWidth, 0.01f);
+    layFromStart();
 }
 
 void RouteWorldArrows::reflect(engine::TypeBuilder<RouteWorldArrows>& b) {
@@ -133,6 +207,7 @@ void RouteWorldArrows::reflect(engine::TypeBuilder<RouteWorldArrows>& b) {
         .field("rayStartHeight", &RouteWorldArrows::rayStartHeight)
         .field("rayMaxDistance", &RouteWorldArrows::rayMaxDistance)
         .field("arrowHeightOffset", &RouteWorldArrows::arrowHeightOffset)
+        .field("leadDistance", &RouteWorldArrows::leadDistance)
         .readOnly("textureOffset", &RouteWorldArrows::textureOffset)
         .readOnly("linePoints", &RouteWorldArrows::linePoints)
         .op("RefreshLine", &RouteWorldArrows::RefreshLine);

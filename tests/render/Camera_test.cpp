@@ -117,3 +117,50 @@ TEST_F(CameraTest, LiveCameraIsTheDeepestEnabledOneFillingTheWindow) {
     rt.tick(0.01f);
     EXPECT_EQ(Camera::live(), nullptr);
 }
+
+TEST_F(CameraTest, AnySeesAsksTheEnabledCamerasEachWithItsOwnView) {
+    // The list of enabled cameras is kept as cameras are enabled, disabled, hidden and
+    // destroyed; whether a point is seen is each camera's own view test.
+    const glm::vec3 ahead{0, 0, 10}, behind{0, 0, -10}, far{0, 0, 500}, aside{50, 0, 10};
+    constexpr int kLayer = 3;
+    constexpr float kAspect = 16.0f / 9.0f;
+    auto seen = [&](const glm::vec3& p, int layer) { return Camera::anySees(p, layer, kAspect); };
+    EXPECT_FALSE(seen(ahead, kLayer)) << "no camera yet";
+
+    Camera* front = camera("Front");
+    front->setLayerCullDistance(kLayer, 100.0f);
+    struct Case {
+        glm::vec3 point;
+        int layer;
+        bool expected;
+    };
+    const Case cases[] = {
+        {ahead, kLayer, true},  {behind, kLayer, false}, {far, kLayer, false},
+        {far, 0, true},         {aside, kLayer, false},  {ahead, 40, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(seen(c.point, c.layer), c.expected) << c.point.x << "," << c.point.z << " layer " << c.layer;
+    }
+    front->cullingMask = ~(1 << kLayer);
+    EXPECT_FALSE(seen(ahead, kLayer)) << "a layer the camera does not draw";
+    front->cullingMask = -1;
+
+    Camera* back = camera("Back", glm::vec3(0.0f), {0, 180, 0});
+    EXPECT_TRUE(seen(behind, kLayer));
+    back->setEnabled(false);
+    EXPECT_FALSE(seen(behind, kLayer));
+    back->setEnabled(true);
+    back->gameObject()->setActive(false);
+    EXPECT_FALSE(seen(behind, kLayer));
+    back->gameObject()->setActive(true);
+    EXPECT_TRUE(seen(behind, kLayer));
+    engine::destroy(back->gameObject());
+    rt.tick(0.01f);
+    EXPECT_FALSE(seen(behind, kLayer));
+    EXPECT_TRUE(seen(ahead, kLayer));
+
+    // A camera drawing into a corner of the window sees through that corner only.
+    front->viewportSize = {0.5f, 1.0f};
+    EXPECT_TRUE(seen(ahead, kLayer));
+    EXPECT_FALSE(seen({8, 0, 10}, kLayer)) << "inside the full window's view, outside the half-width one";
+}

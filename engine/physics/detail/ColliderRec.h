@@ -33,6 +33,7 @@ struct ColliderRec {
     int layer = 0;
     bool trigger = false;
     bool dirty = true;            // shape or role must be rebuilt at the next flush
+    uint64_t seenVersion = 0;     // the object's transform version when last read
     bool kinematicMoved = false;  // a static collider code has moved at least once
     bool warnedEmpty = false;
     glm::vec3 scale{1.0f};

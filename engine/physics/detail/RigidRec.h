@@ -35,6 +35,7 @@ struct RigidRec {
     int depth = 0;           // ancestors of the body's object, for parent-first writing
     bool kinematic = false;  // as built
     bool dirty = true;       // compound or mass properties must be rebuilt
+    uint64_t seenVersion = 0;  // the body object's transform version when last read
 };
 
 }  // namespace engine::detail

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,15 +21,6 @@ bool hears(const Component* c) {
     return c && !c->isDestroyed() && c->gameObject() && c->gameObject()->activeInHierarchy();
 }
 
-template <class F>
-void guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        log::error("{} of {} on '{}' threw: {}", what, c.typeName(), c.gameObject() ? c.gameObject()->path() : "?",
-                   e.what());
-    }
-}
 
 struct Touch {
     Ref<Collider> a, b;  // a has the lower id
@@ -91,7 +84,10 @@ std::vector<WorldImpl::PairState> WorldImpl::takePairs(uint64_t colliderId) {
 }
 
 void WorldImpl::collectAndDispatch() {
-    std::map<PairKey, Touch> touching;
+    // A pair already touching needs no more than its key; only pairs that start touching
+    // this step have their contacts and velocities gathered, as only their enter is sent.
+    stillTouching_.clear();
+    std::map<PairKey, Touch> entering;
     const int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -104,7 +100,12 @@ void WorldImpl::collectAndDispatch() {
             const bool zeroFirst = r0->id < r1->id;
             ColliderRec* a = zeroFirst ? r0 : r1;
             ColliderRec* b = zeroFirst ? r1 : r0;
-            Touch& t = touching[PairKey{a->id, b->id}];
+            const PairKey key{a->id, b->id};
+            if (pairs_.count(key)) {
+                stillTouching_.push_back(key);
+                continue;
+            }
+            Touch& t = entering[key];
             if (!t.a) {
                 t.a = a->collider;
                 t.b = b->collider;
@@ -124,10 +125,11 @@ void WorldImpl::collectAndDispatch() {
             t.contactsForA.push_back(cp);
         }
     }
+    std::sort(stillTouching_.begin(), stillTouching_.end());
 
     std::vector<PairState> exits;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (touching.count(it->first)) {
+        if (std::binary_search(stillTouching_.begin(), stillTouching_.end(), it->first)) {
             ++it;
             continue;
         }
@@ -135,8 +137,7 @@ void WorldImpl::collectAndDispatch() {
         it = pairs_.erase(it);
     }
     std::vector<PairKey> enters;
-    for (const auto& [key, t] : touching) {
-        if (pairs_.count(key)) continue;
+    for (const auto& [key, t] : entering) {
         PairState s;
         s.a = t.a;
         s.b = t.b;
@@ -147,7 +148,7 @@ void WorldImpl::collectAndDispatch() {
     // Leaving comes before arriving, so moving from one zone into the next reads in order.
     for (const PairState& p : exits) sendExit(p);
     for (const PairKey& key : enters) {
-        sendEnter(key, touching[key].contactsForA, touching[key].velocityB - touching[key].velocityA);
+        sendEnter(key, entering[key].contactsForA, entering[key].velocityB - entering[key].velocityA);
         // An exit for this pair raised by its own enter's callbacks waits until every
         // recipient has heard the enter.
         entering_.reset();
@@ -172,13 +173,13 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
     entering_ = key;
     if (trigger) {
         for (auto& r : recipients(*a)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*b); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*b); });
         }
     } else {
         Collision col = describe(*b, contactsForA);
         col.relativeVelocity = relativeForA;
         for (auto& r : recipients(*a)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
         }
     }
     // The first side's callbacks may have ended the pair (hiding the other side, say);
@@ -188,7 +189,7 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
     it->second.heardB = true;
     if (trigger) {
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*a); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerEnter", [&] { c->onTriggerEnter(*a); });
         }
     } else {
         std::vector<ContactPoint> flipped = contactsForA;
@@ -199,7 +200,7 @@ void WorldImpl::sendEnter(const PairKey& key, const std::vector<ContactPoint>& c
         Collision col = describe(*a, std::move(flipped));
         col.relativeVelocity = -relativeForA;
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionEnter", [&] { c->onCollisionEnter(col); });
         }
     }
 }
@@ -211,26 +212,26 @@ void WorldImpl::sendExit(const PairState& pair) {
     if (pair.heardA) {
         if (pair.trigger) {
             for (auto& r : recipients(*a)) {
-                if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerExit", [&] { c->onTriggerExit(*b); });
+                if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*b); });
             }
         } else {
             Collision col = describe(*b, {});
             col.relativeVelocity = velocityNow(*b) - velocityNow(*a);
             for (auto& r : recipients(*a)) {
-                if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
+                if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
             }
         }
     }
     if (!pair.heardB || !(a = pair.a.get()) || !(b = pair.b.get())) return;
     if (pair.trigger) {
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onTriggerExit", [&] { c->onTriggerExit(*a); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onTriggerExit", [&] { c->onTriggerExit(*a); });
         }
     } else {
         Collision col = describe(*a, {});
         col.relativeVelocity = velocityNow(*a) - velocityNow(*b);
         for (auto& r : recipients(*b)) {
-            if (Component* c = r.get(); hears(c)) guarded(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
+            if (Component* c = r.get(); hears(c)) guardedCall(*c, "onCollisionExit", [&] { c->onCollisionExit(col); });
         }
     }
 }

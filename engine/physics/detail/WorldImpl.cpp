@@ -204,8 +204,23 @@ void WorldImpl::rigidbodyTuned(Rigidbody& rb) {
 
 // ---------------------------------------------------------------- building
 
+void WorldImpl::mapBodies() {
+    // An object that carries several bodies maps to none here and is asked directly.
+    bodyAt_.clear();
+    for (const auto& rr : rigids_) {
+        if (rr->rb->isDestroyed()) continue;
+        auto [it, fresh] = bodyAt_.emplace(rr->rb->gameObject(), rr.get());
+        if (!fresh) it->second = nullptr;
+    }
+}
+
 RigidRec* WorldImpl::rigidFor(const Collider& c) const {
+    // The nearest object up the chain with a registered body; a lookup per object
+    // instead of a type test of each of its components.
     for (const GameObject* o = c.gameObject(); o; o = o->parent()) {
+        const auto it = bodyAt_.find(o);
+        if (it == bodyAt_.end()) continue;
+        if (it->second) return it->second;
         for (const auto& comp : o->components()) {
             auto* rb = dynamic_cast<Rigidbody*>(comp.get());
             if (rb && rb->rec_ && !rb->isDestroyed()) return rb->rec_;
@@ -216,6 +231,7 @@ RigidRec* WorldImpl::rigidFor(const Collider& c) const {
 
 void WorldImpl::flush() {
     if (structureDirty_) {
+        mapBodies();
         for (auto& up : colliders_) {
             ColliderRec& rec = *up;
             RigidRec* want = rigidFor(*rec.collider);
@@ -245,6 +261,7 @@ void WorldImpl::attach(ColliderRec& rec) {
     rec.layer = o.layer();
     rec.trigger = c.isTrigger();
     rec.scale = o.transform().lossyScale();
+    rec.seenVersion = o.transform().worldVersion();
     rec.chain.clear();
     for (const GameObject* p = &o; p; p = p->parent()) rec.chain.push_back(p);
 
@@ -336,6 +353,7 @@ void WorldImpl::rebuildCompound(RigidRec& rr) {
     const Pose frame = worldPose(o);
     rr.pose = frame;
     rr.scale = o.transform().lossyScale();
+    rr.seenVersion = o.transform().worldVersion();
     int depth = 0;
     for (const GameObject* p = o.parent(); p; p = p->parent()) ++depth;
     if (depth != rr.depth) depthDirty_ = true;
@@ -522,6 +540,8 @@ void WorldImpl::syncTransforms() {
 void WorldImpl::syncBody(RigidRec& rr) {
     if (rr.dirty || !rr.body->isInWorld()) return;
     const Transform& t = rr.rb->transform();
+    if (t.worldVersion() == rr.seenVersion) return;
+    rr.seenVersion = t.worldVersion();
     if (t.lossyScale() != rr.scale) {
         rr.dirty = true;
         structureDirty_ = true;
@@ -556,6 +576,10 @@ void WorldImpl::placeBody(RigidRec& rr, const Pose& objectPose, bool keepVelocit
 void WorldImpl::syncCollider(ColliderRec& rec) {
     if (rec.dirty) return;
     GameObject& o = *rec.collider->gameObject();
+    // Most colliders are the town's, which never move: an unchanged transform version
+    // means no move, turn, rescale or new parent here or up the chain since last time.
+    if (o.transform().worldVersion() == rec.seenVersion && o.layer() == rec.layer) return;
+    rec.seenVersion = o.transform().worldVersion();
     const GameObject* p = &o;
     size_t i = 0;
     for (; p && i < rec.chain.size(); p = p->parent(), ++i) {
@@ -650,6 +674,7 @@ void WorldImpl::writeBack() {
         t.setPosition(toGlm(w.getOrigin()));
         t.setRotation(toGlm(w.getRotation()));
         rr->pose = {t.position(), t.rotation()};
+        rr->seenVersion = t.worldVersion();
     }
 }
 

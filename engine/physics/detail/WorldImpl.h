@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 namespace engine {
 class Collider;
 class Component;
+class GameObject;
 class Rigidbody;
 }  // namespace engine
 
@@ -99,7 +101,9 @@ private:
     };
 
     // structure (WorldImpl.cpp)
+    // The body a collider moves with, from the map of objects carrying bodies.
     RigidRec* rigidFor(const Collider& c) const;
+    void mapBodies();
     void attach(ColliderRec& rec);
     void detach(ColliderRec& rec);
     void buildStandalone(ColliderRec& rec);
@@ -144,6 +148,8 @@ private:
     std::vector<std::unique_ptr<RigidRec>> rigids_;        // in order of joining
     std::vector<RigidRec*> byDepth_;                       // parents before children
     std::map<PairKey, PairState> pairs_;
+    std::unordered_map<const GameObject*, RigidRec*> bodyAt_;  // made by flush from rigids_
+    std::vector<PairKey> stillTouching_;  // this step's contacts of known pairs; kept to reuse its memory
     std::optional<PairKey> entering_;     // the pair whose enter is being sent
     std::vector<PairState> heldExits_;    // its exits raised meanwhile
     std::array<uint32_t, 32> matrix_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -100,10 +101,41 @@ private:
     bool all_;
 };
 
+// How far along a segment a point enters a box, as a fraction of the segment; above 1
+// when it never does.
+btScalar entryFraction(const btVector3& from, const btVector3& delta, const btVector3& lo, const btVector3& hi) {
+    btScalar enter = 0.0f, leave = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (delta[i] == 0.0f) {
+            if (from[i] < lo[i] || from[i] > hi[i]) return 2.0f;
+            continue;
+        }
+        btScalar a = (lo[i] - from[i]) / delta[i], b = (hi[i] - from[i]) / delta[i];
+        if (a > b) std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (enter > leave) return 2.0f;
+    }
+    return enter;
+}
+
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCollector(QueryFilter f, float length) : filter_(f), length_(length) {}
-    bool needsCollision(btBroadphaseProxy* p) const override { return filter_.passes(p); }
+    SweepCollector(QueryFilter f, const RaySegment& s, float radius)
+        : filter_(f), from_(s.from), delta_(s.to - s.from), reach_(radius + kSlack), length_(s.length) {}
+    // Bullet sweeps against every object near the whole path, each with a costly time of
+    // impact, even past the nearest hit found so far. The object's box as it stands now,
+    // widened by the sphere and a slack well above the sweep's tolerance, holds every
+    // place the sphere can touch it: an object whose box the sphere's centre does not
+    // enter before the nearest hit could not have given a nearer one.
+    bool needsCollision(btBroadphaseProxy* p) const override {
+        if (!filter_.passes(p)) return false;
+        const auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+        btVector3 lo, hi;
+        o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+        const btVector3 reach(reach_, reach_, reach_);
+        return entryFraction(from_, delta_, lo - reach, hi + reach) <= m_closestHitFraction;
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         ColliderRec* rec = filter_.accept(r.m_hitCollisionObject, r.m_localShapeInfo);
         // What the sphere overlaps where it starts is not a hit, as for rays.
@@ -120,7 +152,11 @@ public:
     bool found = false;
 
 private:
+    static constexpr float kSlack = 0.05f;  // m
+
     QueryFilter filter_;
+    btVector3 from_, delta_;
+    float reach_;
     float length_;
 };
 
@@ -187,7 +223,7 @@ std::optional<RaycastHit> WorldImpl::sphereCast(const glm::vec3& origin, float r
     const RaySegment s = segment(origin, direction, maxDistance);
     if (!s.valid || !(radius > 0.0f)) return std::nullopt;
     btSphereShape sphere(radius);
-    SweepCollector cb(QueryFilter{mask, hitTriggers(triggers, queriesHitTriggers), ignore}, s.length);
+    SweepCollector cb(QueryFilter{mask, hitTriggers(triggers, queriesHitTriggers), ignore}, s, radius);
     const btTransform from(btQuaternion::getIdentity(), s.from), to(btQuaternion::getIdentity(), s.to);
     world_->convexSweepTest(&sphere, from, to, cb, 0.0f);
     if (!cb.found) return std::nullopt;

@@ -25,6 +25,8 @@ struct NavBuildSettings {
 
     // Empty when usable, otherwise what is wrong, naming the setting.
     std::string validate() const;
+
+    bool operator==(const NavBuildSettings&) const = default;
 };
 
 }  // namespace engine

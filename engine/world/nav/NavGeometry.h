@@ -25,6 +25,7 @@ public:
     struct Solid {
         glm::mat4 unitToWorld{1.0f};
         int area = 0;
+        bool operator==(const Solid&) const = default;
     };
 
     uint32_t addVertex(const glm::vec3& p);
@@ -48,6 +49,8 @@ public:
     // Empty when every vertex is finite and every triangle names existing vertices;
     // otherwise the first fault found.
     std::string validate() const;
+
+    bool operator==(const NavGeometry&) const = default;
 
 private:
     std::vector<glm::vec3> vertices_;

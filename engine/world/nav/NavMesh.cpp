@@ -59,6 +59,25 @@ private:
 
 }  // namespace
 
+// What the last build was made from, and the mesh it made while no mesh is in use:
+// the town's scene is loaded again after every level, and its mesh comes out the same
+// from the same geometry, so it is kept rather than built again.
+struct NavMesh::LastBuild {
+    NavGeometry geometry;
+    NavBuildSettings settings;
+    std::array<unsigned char, NavMeshBuilder::kAreaSlots> recastArea{};
+    NavMeshBuilder::MeshPtr idleMesh{nullptr, &NavMeshBuilder::freeMesh};
+    int tiles = 0;
+    int polygons = 0;
+    glm::vec3 boundsMin{0.0f};
+    glm::vec3 boundsMax{0.0f};
+
+    bool sameAs(const NavGeometry& g, const NavBuildSettings& s,
+                const std::array<unsigned char, NavMeshBuilder::kAreaSlots>& areas) const {
+        return settings == s && recastArea == areas && geometry == g;
+    }
+};
+
 struct NavMesh::Detour {
     NavMeshBuilder::MeshPtr mesh{nullptr, &NavMeshBuilder::freeMesh};
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, &dtFreeNavMeshQuery};
@@ -141,8 +160,32 @@ bool NavMesh::build(const NavGeometry& geometry, const NavBuildSettings& setting
     std::array<unsigned char, NavMeshBuilder::kAreaSlots> recastArea{};
     for (int i = 0; i < kMaxAreas; ++i) recastArea[size_t(i)] = areas_[size_t(i)].walkable ? uint8_t(i + 1) : 0;
 
-    NavMeshBuilder::Result built = NavMeshBuilder::build(geometry, settings, recastArea);
-    if (!built.mesh) return fail(built.error);
+    NavMeshBuilder::Result built;
+    if (last_ && last_->sameAs(geometry, settings, recastArea) && (last_->idleMesh || isBuilt())) {
+        // The same mesh again: the one kept since the last clear, or the one in use.
+        if (last_->idleMesh) {
+            built.mesh = std::move(last_->idleMesh);
+        } else {
+            detour_->query.reset();
+            built.mesh = std::move(detour_->mesh);
+        }
+        built.tiles = last_->tiles;
+        built.polygons = last_->polygons;
+        built.boundsMin = last_->boundsMin;
+        built.boundsMax = last_->boundsMax;
+    } else {
+        built = NavMeshBuilder::build(geometry, settings, recastArea);
+        if (!built.mesh) return fail(built.error);
+        if (!last_) last_ = std::make_unique<LastBuild>();
+        last_->geometry = geometry;
+        last_->settings = settings;
+        last_->recastArea = recastArea;
+        last_->idleMesh.reset();
+        last_->tiles = built.tiles;
+        last_->polygons = built.polygons;
+        last_->boundsMin = built.boundsMin;
+        last_->boundsMax = built.boundsMax;
+    }
 
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query(dtAllocNavMeshQuery(), &dtFreeNavMeshQuery);
     if (!query || dtStatusFailed(query->init(built.mesh.get(), kQueryNodes)))
@@ -165,7 +208,11 @@ bool NavMesh::build(const NavGeometry& geometry, const NavBuildSettings& setting
 void NavMesh::clear() {
     if (!isBuilt()) return;
     detour_->query.reset();
-    detour_->mesh.reset();
+    if (last_) {
+        last_->idleMesh = std::move(detour_->mesh);
+    } else {
+        detour_->mesh.reset();
+    }
     tiles_ = 0;
     polygons_ = 0;
     ++generation_;

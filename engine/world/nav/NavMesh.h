@@ -83,9 +83,11 @@ private:
         bool walkable = false;
     };
     struct Detour;
+    struct LastBuild;
 
     std::array<Area, kMaxAreas> areas_;
     std::unique_ptr<Detour> detour_;
+    std::unique_ptr<LastBuild> last_;
     NavBuildSettings settings_;
     uint64_t generation_ = 0;
     int tiles_ = 0;

@@ -202,27 +202,22 @@ TEST_F(SceneBuildTest, PreparedOnAWorkerThreadAndSwitchedInOnTheMainThread) {
     EXPECT_EQ(component<Crate>("/Garage 1").target.get(), &object("/Garage 1/Door"));
 }
 
-TEST_F(SceneBuildTest, ManyRootsLoadAndUnloadInLinearTime) {
-    // Reading, building and unloading a scene of N roots: four times the roots may take
-    // about four times as long, never the sixteen times of a step that walks the roots
-    // for each root. The best of three keeps a busy machine from deciding.
-    auto seconds = [&](int roots) {
-        std::string text = R"({"objects": [)";
-        for (int i = 0; i < roots; ++i) text += std::string(i ? "," : "") + R"({"name": "R)" + std::to_string(i) + "\"}";
-        write("scenes/Roots" + std::to_string(roots) + ".json", text + "]}");
-        double best = 1e9;
-        for (int run = 0; run < 3; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            rt.scenes().loadNow("Roots" + std::to_string(roots));
-            EXPECT_EQ(rt.scenes().activeScene()->roots().size(), static_cast<size_t>(roots));
-            rt.scenes().resetActive("Empty");
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    };
-    const double small = seconds(10000);
-    const double large = seconds(40000);
-    EXPECT_LT(large, 8.0 * small + 0.02) << "10000 roots: " << small << " s, 40000 roots: " << large << " s";
+TEST_F(SceneBuildTest, ManyRootsLoadAndUnloadWhole) {
+    // A scene of tens of thousands of roots (its cost per root is bench/core_bench's
+    // sceneOfManyRoots): every root is built, in order, and unloading leaves nothing.
+    constexpr int kRoots = 40000;
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < kRoots; ++i) text += std::string(i ? "," : "") + R"({"name": "R)" + std::to_string(i) + "\"}";
+    write("scenes/Roots.json", text + "]}");
+    for (int run = 0; run < 2; ++run) {
+        rt.scenes().loadNow("Roots");
+        const auto& roots = rt.scenes().activeScene()->roots();
+        ASSERT_EQ(roots.size(), static_cast<size_t>(kRoots));
+        EXPECT_EQ(roots.front()->name(), "R0");
+        EXPECT_EQ(roots.back()->name(), "R" + std::to_string(kRoots - 1));
+        rt.scenes().resetActive("Empty");
+        EXPECT_TRUE(rt.scenes().activeScene()->roots().empty());
+    }
 }
 
 }  // namespace

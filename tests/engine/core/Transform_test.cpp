@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "CoreFixture.h"
@@ -145,4 +147,88 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
     const glm::quat before = o->transform().rotation();
     o->transform().lookAt({1, 1, 1});  // at itself: no direction to face
     EXPECT_LT(degreesBetween(o->transform().rotation(), before), 1e-3f);
+}
+
+namespace {
+
+// The world matrix worked out afresh from the local values up the chain.
+glm::mat4 composed(const GameObject& o) {
+    const Transform& t = o.transform();
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    return o.parent() ? composed(*o.parent()) * local : local;
+}
+
+glm::quat composedRotation(const GameObject& o) {
+    const glm::quat local = o.transform().localRotation();
+    return o.parent() ? glm::normalize(composedRotation(*o.parent()) * local) : local;
+}
+
+void expectFresh(const GameObject& o) {
+    SCOPED_TRACE(o.name());
+    const glm::mat4 m = composed(o);
+    expectNear(o.transform().position(), glm::vec3(m[3]));
+    expectNear(o.transform().transformPoint({1, 2, 3}), glm::vec3(m * glm::vec4(1, 2, 3, 1)));
+    expectNear(o.transform().inverseTransformPoint(glm::vec3(m * glm::vec4(1, 2, 3, 1))), {1, 2, 3}, 1e-3f);
+    EXPECT_LT(degreesBetween(o.transform().rotation(), composedRotation(o)), 0.01f);
+    expectNear(o.transform().lossyScale(),
+               o.parent() ? o.parent()->transform().lossyScale() * o.transform().localScale() : o.transform().localScale());
+}
+
+}  // namespace
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+    // World values are kept between reads; each change below must reach every object
+    // under the one changed, however deep, whether or not they were read in between.
+    GameObject* root = make("Root");
+    GameObject* mid = make("Mid", root);
+    GameObject* leaf = make("Leaf", mid);
+    GameObject* other = make("Other");
+    mid->transform().setLocalPosition({0, 1, 0});
+    leaf->transform().setLocalPosition({0, 0, 2});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"root moves", [&] { root->transform().setPosition({5, 0, 0}); }},
+        {"root turns", [&] { root->transform().setEulerAngles({0, 90, 0}); }},
+        {"root grows", [&] { root->transform().setLocalScale({2, 1, 3}); }},
+        {"mid turns locally", [&] { mid->transform().setLocalEulerAngles({30, 0, 0}); }},
+        {"mid moves in the world", [&] { mid->transform().setPosition({1, 1, 1}); }},
+        {"leaf turns in the world", [&] { leaf->transform().setRotation(glm::angleAxis(1.0f, glm::vec3(0, 1, 0))); }},
+        {"mid moves under another object, the world pose kept", [&] { mid->setParent(other, true); }},
+        {"the other object moves", [&] { other->transform().setLocalPosition({0, 0, -4}); }},
+        {"mid moves back, the local pose kept", [&] { mid->setParent(root, false); }},
+        {"root moves again", [&] { root->transform().translate({0, 3, 0}); }},
+        {"mid becomes a root", [&] { mid->setParent(nullptr, true); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        // A reader that noted the leaf's version as it read the values skips them while
+        // the version stays the same.
+        expectFresh(*leaf);
+        const uint64_t seen = leaf->transform().worldVersion();
+        s.change();
+        EXPECT_NE(leaf->transform().worldVersion(), seen);
+        // Read the leaf first one time and the parents first the next, so both orders of
+        // working out kept values are covered.
+        expectFresh(*leaf);
+        expectFresh(*mid);
+        expectFresh(*root);
+        s.change();
+        expectFresh(*root);
+        expectFresh(*mid);
+        expectFresh(*leaf);
+    }
+    // Neither reading nor a move elsewhere is a change.
+    const uint64_t seen = leaf->transform().worldVersion();
+    expectFresh(*leaf);
+    other->transform().translate({1, 0, 0});
+    EXPECT_EQ(leaf->transform().worldVersion(), seen);
+    // A tree built on its own and then adopted takes its place under its new parent.
+    auto detached = GameObject::createDetached("Adopted");
+    detached->transform().setLocalPosition({1, 0, 0});
+    detached->transform().position();  // kept while it had no parent
+    expectFresh(*leaf->adopt(std::move(detached)));
 }

@@ -137,6 +137,24 @@ TEST_F(NarratorTest, EachLineIsCaptionedUnderItsOwnSpeakerForItsLength) {
     EXPECT_EQ(track.text(), "") << "a line cut off leaves the screen";
 }
 
+// A line whose words are not what a player reads gets its own caption; what is said and
+// recorded is the line, and the next line reads its own words again.
+TEST_F(NarratorTest, ALineCanBeCaptionedWithItsOwnText) {
+    Narrator& n = narrator();
+    CaptionTrack& track = rt().service<CaptionTrack>();
+    n.setSpeaker("Rosa");
+    n.setLine("two hundred and sixty$");
+    n.setCaption("two hundred and sixty dollars");
+    n.speakFemale();
+    EXPECT_EQ(track.text(), "ROSA: two hundred and sixty dollars");
+    EXPECT_TRUE(n.hasSaid("two hundred and sixty$", Narrator::Voice::Female));
+    EXPECT_EQ(n.spokenLines().back().caption, "two hundred and sixty dollars");
+
+    n.setLine("three hundred$");
+    n.speakMale();
+    EXPECT_EQ(track.text(), "three hundred$") << "a caption belongs to one line only";
+}
+
 TEST(NarratorSilent, AnEstimatedLineStillLastsAndIsCaptioned) {
     testsupport::TestRuntime run;
     Narrator n(SpeechSynth::silent("no voice in this test"));

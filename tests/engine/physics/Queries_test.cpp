@@ -1,3 +1,7 @@
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
@@ -109,6 +113,39 @@ TEST_F(QueryTest, SphereCastStopsAtTheFirstSurfaceItTouches) {
     EXPECT_FALSE(Physics::sphereCast({0, 3, 0}, 0.5f, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore));
 }
 
+TEST_F(QueryTest, SphereCastFindsTheNearestOfWhatItGrazesOrMeets) {
+    // A row of posts along +x at z = 20, and a body that has just moved on a step.
+    for (int i = 1; i <= 8; ++i) box("Post " + std::to_string(i), {3.0f * float(i), 1, 20}, {0.4f, 2, 0.4f});
+    GameObject* crate = box("Crate", {-10, 1, 30}, {1, 1, 1}, 1.0f);
+    steps(1);
+    crate->getComponent<Rigidbody>()->setVelocity({0, 0, -100});
+    steps(1);
+    struct Case {
+        const char* what;
+        glm::vec3 from, dir;
+        float radius;
+        const char* hit;
+        float distance;
+    };
+    const Case cases[] = {
+        {"the wall, its edge grazed", {1.4f, 1, 0}, {0, 0, 1}, 0.5f, "Wall", 4.2f},
+        {"past the wall's edge", {1.6f, 1, 0}, {0, 0, 1}, 0.5f, "", 0.0f},
+        {"the ball from behind", {0, 1, 12}, {0, 0, -1}, 0.5f, "Ball", 3.0f},
+        {"the ball grazed", {-5, 1, 8.9f}, {1, 0, 0}, 0.5f, "Ball", 5.0f - std::sqrt(0.19f)},
+        {"the first post of a row", {0, 1, 20}, {1, 0, 0}, 0.5f, "Post 1", 2.3f},
+        {"the last post, from beyond the row", {40, 1, 20}, {-1, 0, 0}, 0.5f, "Post 8", 15.3f},
+        {"the moving crate where it is", {-15, 1, 28.0f}, {1, 0, 0}, 0.5f, "Crate", 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto h = Physics::sphereCast(c.from, c.radius, c.dir, 100.0f, kAll, QueryTriggers::Ignore);
+        EXPECT_EQ(nameOf(h), c.hit);
+        if (h) {
+            EXPECT_NEAR(h->distance, c.distance, 0.05f);  // a box's edges are rounded by its margin
+        }
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsWhatItTouches) {
     struct Case {
         glm::vec3 center;
@@ -136,11 +173,33 @@ TEST_F(QueryTest, OverlapSphereFindsWhatItTouches) {
 }
 
 TEST_F(QueryTest, NewCollidersAreSeenAtOnceMovedOnesAfterASync) {
+    // Whether the collider or an object above it moved, and however many syncs before
+    // found nothing moving.
+    GameObject* stand = GameObject::create("Stand");
     GameObject* post = box("Post", {0, 1, 3}, {0.2f, 2, 0.2f});
-    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Post");
-    post->transform().setPosition({5, 1, 3});
-    Physics::syncTransforms();
-    EXPECT_EQ(nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)), "Wall");
+    post->setParent(stand, true);
+    const auto ahead = [] { return nameOf(Physics::raycast({0, 1, 0}, {0, 0, 1}, 100.0f, kAll, QueryTriggers::Ignore)); };
+    EXPECT_EQ(ahead(), "Post");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* seen;
+    };
+    const Step steps[] = {
+        {"the post moves aside", [&] { post->transform().setPosition({5, 1, 3}); }, "Wall"},
+        {"its stand brings it back", [&] { stand->transform().setPosition({-5, 0, 0}); }, "Post"},
+        {"the stand turns it away", [&] { stand->transform().setEulerAngles({0, 90, 0}); }, "Wall"},
+        {"it leaves the stand where it is", [&] { post->setParent(nullptr, true); }, "Wall"},
+        {"the stand moves without it", [&] { stand->transform().setPosition({0, 0, 0}); }, "Wall"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Physics::syncTransforms();
+        Physics::syncTransforms();
+        s.change();
+        Physics::syncTransforms();
+        EXPECT_EQ(ahead(), s.seen);
+    }
 }
 
 TEST_F(PhysicsTest, MeshTrianglesAreHitFromTheFrontOnly) {

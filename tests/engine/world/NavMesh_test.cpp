@@ -236,3 +236,58 @@ TEST_F(NavMeshTest, ATownLargerThanOneTileIsJoinedAcrossTileEdges) {
 }
 
 }  // namespace
+
+TEST_F(NavMeshTest, ARebuildFromTheSameGeometryAnswersAsTheFirstAndOtherGeometryIsBuiltAfresh) {
+    // A scene loaded again builds its mesh from the same geometry; the mesh kept from
+    // before must answer as a new one would, and any difference must give a new mesh.
+    const glm::vec3 from{-8, 0, 0}, to{8, 0, 0};
+    ASSERT_TRUE(mesh().build(worldtest::floorWithWall()));
+    const engine::NavPath first = mesh().findPath(from, to, NavMesh::kAllAreas);
+    const int tiles = mesh().tileCount(), polygons = mesh().polygonCount();
+    ASSERT_GE(first.corners.size(), 3u);
+
+    struct Step {
+        const char* what;
+        bool clearFirst;
+        bool widerSettings;
+        bool open;  // the wall taken away
+    };
+    const Step steps[] = {
+        {"the same again, cleared in between", true, false, false},
+        {"the same again while in use", false, false, false},
+        {"other geometry", true, false, true},
+        {"the first geometry once more", true, false, false},
+        {"other settings", true, true, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.clearFirst) {
+            const uint64_t before = mesh().generation();
+            mesh().clear();
+            EXPECT_FALSE(mesh().isBuilt());
+            EXPECT_FALSE(mesh().findPath(from, to, NavMesh::kAllAreas).found());
+            EXPECT_GT(mesh().generation(), before);
+        }
+        NavGeometry g;
+        if (s.open) {
+            g.addBox({0, 0, 0}, {40, 0, 40}, NavMesh::kWalkableArea);
+        } else {
+            g = worldtest::floorWithWall();
+        }
+        engine::NavBuildSettings settings;
+        if (s.widerSettings) settings.agentRadius = 1.5f;
+        const uint64_t before = mesh().generation();
+        ASSERT_TRUE(mesh().build(g, settings));
+        EXPECT_GT(mesh().generation(), before) << "holders of paths plan again";
+        const engine::NavPath path = mesh().findPath(from, to, NavMesh::kAllAreas);
+        if (s.open) {
+            EXPECT_EQ(path.corners.size(), 2u) << "nothing left in the way";
+        } else if (s.widerSettings) {
+            EXPECT_NE(path.corners, first.corners) << "a wider agent keeps further from the wall";
+        } else {
+            EXPECT_EQ(path.corners, first.corners);
+            EXPECT_EQ(mesh().tileCount(), tiles);
+            EXPECT_EQ(mesh().polygonCount(), polygons);
+        }
+    }
+}

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -64,6 +69,25 @@ TEST_F(OrbitFixture, WithoutATargetItOrbitsAPointAheadOfItself) {
     ASSERT_TRUE(loose->targetObject);
     EXPECT_EQ(loose->targetObject->name(), "Cam Target");
     EXPECT_NEAR(loose->targetObject->transform().position().z, 5.0f, 1e-4f);
+}
+
+// Shown again after a cut (the auction's result), the orbit carries on from the heading
+// the camera has, whichever way it faces, instead of swinging to a mirrored one.
+TEST_F(OrbitFixture, InitKeepsTheHeadingAndPitchTheCameraHas) {
+    struct Pose {
+        float pitch, yaw;
+    };
+    for (const Pose p : {Pose{10, 45}, Pose{10, -45}, Pose{15, 200}, Pose{-20, -135}, Pose{-30, 90}, Pose{5, 270}}) {
+        engine::Transform& t = orbit->transform();
+        t.setRotation(engine::Transform::fromEuler({p.pitch, p.yaw, 0}));
+        const glm::vec3 before = t.forward();
+        orbit->Init();
+        run.frames(5);
+        const float turned = glm::degrees(std::acos(std::clamp(glm::dot(before, t.forward()), -1.0f, 1.0f)));
+        EXPECT_LT(turned, 0.05f) << "pitch " << p.pitch << " yaw " << p.yaw;
+        EXPECT_NEAR(orbit->pitch(), p.pitch, 1e-3f) << p.yaw;
+        EXPECT_NEAR(std::remainder(orbit->yaw() - p.yaw, 360.0f), 0.0f, 1e-3f) << p.yaw;
+    }
 }
 
 TEST(CameraCulling, PeopleAndTrafficAreDrawnTo200MetresAndTheRestToTheFarPlane) {

@@ -89,12 +89,15 @@ _SECOND_AUCTION_FIELDS = ["bidders", "BidderPeople", "ItemsForPickUp", "BiddingC
 
 
 def _pointing_hand():
-    """The hand that points at the Bid button (beside it, on its right) whenever the bid
-    controls come up (OnEnableBtn on their parent shows it)."""
+    """The hand that points at the Bid button whenever the bid controls come up
+    (OnEnableBtn on their parent shows it): on the button's left, since the button ends
+    at the right edge of the screen, below its key chip and right of the caption band
+    (which ends at x 950)."""
     from gameplay import hud
-    return hud.ui("Hand", [hud.at(hud.BOTTOM, (160, hud.BID_ROW_Y), (56, 56)), comp("Image", color=hud.GOLD,
-                                                                                       sprite="Rounded")],
-                  children=[hud.ui("Glyph", [hud.stretch(), hud.text_comp("\u21e6", 34, ink_on(hud.GOLD), "MiddleCenter",
+    x = hud.BID_COLUMN_X - (hud.BID_COLUMN_W - 20) // 2 - 27
+    return hud.ui("Hand", [hud.at(hud.BOTTOM_RIGHT, (x, hud.BID_ROW_Y - 8), (44, 44)),
+                           comp("Image", color=hud.GOLD, sprite="Rounded")],
+                  children=[hud.ui("Glyph", [hud.stretch(), hud.text_comp("\u21e8", 30, ink_on(hud.GOLD), "MiddleCenter",
                                                                            True)])])
 
 

@@ -131,6 +131,11 @@ BAR_Y = -BANNER_STRIP - 22  # centre of a top-bar item
 LEFT, CENTRE, RIGHT = (0, 0.5), (0.5, 0.5), (1, 0.5)
 BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 
+OBJECTIVE_W = 540
+# The collect message, from the middle of the left edge: its top at y 480, its bottom
+# above the minimap (y 540). The item's picture sits between it and the instruction card.
+COLLECT_POPUP_POS, COLLECT_POPUP_SIZE = (190, -143), (340, 46)
+
 
 def balance(name, pos, prefix_colour, cash, width=80):
     fields = {"cash": cash, "gems": not cash}
@@ -215,6 +220,13 @@ def speedometer():
               active=False, children=rows)
 
 
+def minimap_frame():
+    """Where the minimap is: the window draws the map in the bottom-left corner (x 19..178,
+    y 540..698 at 1280x720) with its own frame, under the UI, so nothing of the HUD covers
+    it and a panel over it covers all of it."""
+    return ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168))])
+
+
 def hud():
     """What is on screen in every body."""
     h = C + "/Hud"
@@ -235,15 +247,19 @@ def hud():
         caption_with_icon("GemsCaption", "GEMS", (1186, BAR_Y), (50, 40), 14, "#7FDBFF", False),
         # Narrower than the cash, to stay on screen after the gem: four digits fit.
         balance("Gems", (1246, BAR_Y), "#7FDBFF", False, width=64),
-        # Just under the top bar: the bidding screen's rows start right below it.
-        ui("Timer", [at(TOP, (0, -136), (170, 46)), comp("Image", color=DARK, sprite="Rounded")], active=False,
-           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 30, INK, "MiddleCenter", True)])]),
+        # In the middle of the top bar, where the countdown to the next auction is while no
+        # mission runs: the mission's clock takes its place and leaves the middle of the
+        # screen to the world.
+        ui("Timer", [at(TOP, (0, BAR_Y), (200, 40)), comp("Image", color=DARK, sprite="Rounded")], active=False,
+           children=[ui("Timer_txt", [stretch(), text_comp("10:00", 28, INK, "MiddleCenter", True)])]),
         # Under the bar rather than in it: its key chip stands out above its top edge.
         button("PauseBtn", "PAUSE", TOP_LEFT, (60, -128), (100, 44), [gc("gamePause")], GREY, 18, key="Esc"),
         button("MobileBtn", "PHONE", TOP_RIGHT, (-80, -140), (130, 48), [gc("MobileOpenBtn")], GREY, 20, key="P"),
         button("AuctionBtn", "AUCTION", TOP_RIGHT, (-80, -200), (130, 48), [gc("AuctionHouseTrueBtn")], GOLD, 20,
                active=False, key="U"),
-        ui("ObjectiveParent", [at(TOP, (0, -210), (640, 60)), comp("Image", color=DARK, sprite="Rounded")],
+        # Between the instruction card on the left (which ends at x 360) and the buttons on
+        # the right; the longest line ("GOOD JOB! PICK-UP ANOTHER OBJECT") fits.
+        ui("ObjectiveParent", [at(TOP, (0, -210), (OBJECTIVE_W, 60)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("ObjectiveText", [stretch(), text_comp("", 24, GOLD, "MiddleCenter", True)])]),
         ui("InstructionPanel", [at(LEFT, (190, 80), (340, 170)), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[
@@ -262,18 +278,23 @@ def hud():
               bold=True, active=False),
         label("HeliExitWarning", "LAND THE HELICOPTER TO GET OUT", CENTRE, (0, 100), (620, 48), 24, "#FF5050",
               bold=True, active=False),
-        label("LowCashText", "NOT ENOUGH CASH!", CENTRE, (0, 40), (520, 48), 26, "#FF5050", bold=True, active=False),
+        # Only an auction refuses a bid for want of cash: its reason shows where the bid
+        # screen's other warning does.
+        bid_warning("LowCashText", "NOT ENOUGH CASH!"),
         gift_coins(),
         label("levelCompleteText", "LEVEL COMPLETE!", CENTRE, (0, 0), (800, 90), 56, GOLD, bold=True, active=False),
         label("levelFailedText", "MISSION FAILED!", CENTRE, (0, 0), (800, 90), 56, "#FF5050", bold=True,
               active=False),
-        ui("MiniMap", [at(BOTTOM_LEFT, (99, 99), (168, 168)), comp("Image", color="#0A0F14C0", sprite="Rounded")]),
+        minimap_frame(),
         speedometer(),
         button("OnlineSellBtn", "SELL ONLINE", BOTTOM_RIGHT, (-120, 250), (200, 56), [], GREEN, 20, active=False,
                key="O"),
         label("SpinTimeTxt", "00:45:00", TOP_RIGHT, (-80, -250), (130, 36), 20, GOLD, bold=True),
         label("CoinsMinus", "- $100", TOP_RIGHT, (-230, -120), (140, 36), 24, "#FF5050", bold=True, active=False),
-        ui("CollectPopup", [at(CENTRE, (0, -120), (520, 50)), comp("Image", color=DARK, sprite="Rounded")],
+        # What was picked up, under the instruction card and the item's picture (the shop
+        # canvas's ItemPictures) in the left column: the middle of the screen is the
+        # character carrying it.
+        ui("CollectPopup", [at(LEFT, COLLECT_POPUP_POS, COLLECT_POPUP_SIZE), comp("Image", color=DARK, sprite="Rounded")],
            active=False, children=[ui("Text", [stretch(), text_comp("", 22, INK, "MiddleCenter", True)])]),
     ])
 
@@ -345,7 +366,9 @@ def simple_canvas(name, op, caption="GET OUT", children=None):
 
 
 def helicopter_canvas():
-    slider = ui("HelicopterRaceValue", [at(LEFT, (80, 0), (40, 300)), comp("Image", color=DARK, sprite="Rounded"),
+    # Down the left edge between the health and fuel read-outs (which end at y 220) and the
+    # minimap (from y 540), its caption under it.
+    slider = ui("HelicopterRaceValue", [at(LEFT, (80, -5), (40, 230)), comp("Image", color=DARK, sprite="Rounded"),
                                         comp("Slider", minValue=0, maxValue=1)],
                 children=[label("Caption", "THROTTLE", BOTTOM, (0, -20), (160, 30), 16)])
     return group("HelicopterCanvas", [
@@ -382,7 +405,8 @@ def level_complete():
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
         button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,
                key="D"),
-        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56), [gc("NoThanksBtn"), set_active(p, False)],
+        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56),
+               [gc("NoThanksBtn"), gc("HideMB"), set_active(p, False)],
                GREY, 22, key="Esc"),
         button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
     ], size=(640, 440))
@@ -469,20 +493,31 @@ def auction_house():
 
 
 # Where the bidding screen's parts sit, shared with the second auction's own controls
-# (extras): everything above the caption band at the bottom.
-BID_BUBBLE = (TOP, (0, -200), (400, 64))
-BID_ROW_Y = 164       # the Bid button, from the bottom edge
-PROPOSAL_ROW_Y = 230  # the proposed bid between minus and plus
-STEP_X = 150
+# (extras). The middle of the screen is the auction itself (the bidders, the auctioneer
+# and the open garage the cameras frame), so the bidding HUD keeps to a column on the
+# right: what has been bid at the top, the player's turn and controls at the bottom, all
+# above the caption band's line and clear of the top bar. No medium rectangle is up
+# while a bid can be made (the result panel that asks for them hides these parts).
+BID_COLUMN_X = -150   # the column's middle, from the right edge
+BID_COLUMN_W = 280
+BID_BUBBLE = (TOP_RIGHT, (BID_COLUMN_X, -166), (BID_COLUMN_W, 60))
+HIGHEST_BID_Y = -236  # from the top edge
+BID_COUNTER_Y = -290
+WARNING_Y = -344
+TIMER_RING_Y = 292    # from the bottom edge, like the rows below
+PROPOSAL_ROW_Y = 200  # the proposed bid between minus and plus
+BID_ROW_Y = 120       # the Bid button
+STEP_X = 108          # minus and plus either side of the proposed bid
 
 
 def bid_timer():
-    """The time left to bid: a ring that empties clockwise round the seconds, beside the
-    highest bid. The slider's fill is the ring; a hole in the middle makes it a ring."""
+    """The time left to bid: a ring that empties clockwise round the seconds, over the
+    player's controls. The slider's fill is the ring; a hole in the middle makes it a ring."""
     ring = ui("SlidertimerBar", [stretch(), comp("Slider", minValue=0, maxValue=1, value=1)], children=[
         ui("Fill", [stretch(), comp("Image", color=GOLD, sprite="Circle", fillMethod="Radial360")]),
         shape("Hole", CENTRE, (0, 0), (74, 74), DARK[:7], "Circle")])
-    return ui("timerContainer", [at(TOP, (276, -272), (96, 96)), comp("Image", color="#2A3340", sprite="Circle")],
+    return ui("timerContainer", [at(BOTTOM_RIGHT, (BID_COLUMN_X, TIMER_RING_Y), (96, 96)),
+                                 comp("Image", color="#2A3340", sprite="Circle")],
               children=[ring, label("timerText", "", CENTRE, (0, 0), (70, 30), 18, INK, bold=True)], active=False)
 
 
@@ -492,31 +527,40 @@ def bid_bubble():
     anchor, pos, size = BID_BUBBLE
     tag = ui("BidderName", [rect((0, 1), (0, 1), (78, -6), (132, 26)), comp("Image", color=GOLD, sprite="Rounded"),
                             text_comp("", 15, "#10161F", "MiddleCenter", True)], active=False)
-    npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 24, INK, "MiddleCenter", True)],
+    npc = [ui(f"npc{i + 1}BidText", [at(anchor, pos, size), text_comp("$0", 22, INK, "MiddleCenter", True)],
               children=[tag] if i == 0 else None, active=False) for i in range(3)]
     return [ui("npcBidTextBG", [at(anchor, pos, size), comp("Image", color=DARK, sprite="Rounded")], active=False)] + npc
 
 
 def bid_counter():
     """Which bid this is: the number in a chip with its name beside it."""
-    return ui("currentBidderIndex", [at(TOP, (24, -328), (64, 40)), comp("Image", color=DARK, sprite="Rounded"),
+    return ui("currentBidderIndex", [at(TOP_RIGHT, (BID_COLUMN_X + 40, BID_COUNTER_Y), (64, 40)),
+                                     comp("Image", color=DARK, sprite="Rounded"),
                                      text_comp("", 26, GOLD, "MiddleCenter", True)], active=False, children=[
         label("Caption", "BID", LEFT, (-48, 0), (80, 30), 18, INK, "MiddleRight", True)])
 
 
 def bid_controls(bid_clicks, decrease=None, increase=None):
     """Minus, the proposed bid's place and plus in one row, the Bid button under them."""
-    return [button("Decrease", "-", BOTTOM, (-STEP_X, PROPOSAL_ROW_Y), (56, 48), decrease or [gc("DecreaseBiddingPrice")],
-                   GREY, 30, key="-"),
-            button("Increase", "+", BOTTOM, (STEP_X, PROPOSAL_ROW_Y), (56, 48), increase or [gc("IncreaseBiddingPrice")],
-                   GREY, 30, key="+"),
-            button("Bid", "BID", BOTTOM, (0, BID_ROW_Y), (240, 64), bid_clicks, GREEN, 28, key="B")]
+    return [button("Decrease", "-", BOTTOM_RIGHT, (BID_COLUMN_X - STEP_X, PROPOSAL_ROW_Y), (52, 48),
+                   decrease or [gc("DecreaseBiddingPrice")], GREY, 30, key="-"),
+            button("Increase", "+", BOTTOM_RIGHT, (BID_COLUMN_X + STEP_X, PROPOSAL_ROW_Y), (52, 48),
+                   increase or [gc("IncreaseBiddingPrice")], GREY, 30, key="+"),
+            button("Bid", "BID", BOTTOM_RIGHT, (BID_COLUMN_X, BID_ROW_Y), (BID_COLUMN_W - 20, 60), bid_clicks, GREEN,
+                   28, key="B")]
 
 
 def proposal_label():
-    return ui("bidInfoText", [at(BOTTOM, (0, PROPOSAL_ROW_Y), (220, 44)), comp("Image", color=DARK, sprite="Rounded"),
+    return ui("bidInfoText", [at(BOTTOM_RIGHT, (BID_COLUMN_X, PROPOSAL_ROW_Y), (150, 44)),
+                              comp("Image", color=DARK, sprite="Rounded"),
                               text_comp("$0", 24, GOLD, "MiddleCenter", True)], active=False, children=[
-        label("Caption", "YOUR BID", TOP, (0, 10), (200, 18), 13, "#B8C0CC", bold=True)])
+        label("Caption", "YOUR BID", TOP, (0, 10), (150, 18), 13, "#B8C0CC", bold=True)])
+
+
+def bid_warning(name, text):
+    """A refused bid's reason, in the column between what has been bid and the controls."""
+    return label(name, text, TOP_RIGHT, (BID_COLUMN_X, WARNING_Y), (BID_COLUMN_W, 56), 20, "#FF5050", bold=True,
+                 active=False)
 
 
 def bidding_panel():
@@ -524,35 +568,59 @@ def bidding_panel():
     the bid controls live in `UserBid`, so they are up exactly while a bid can be made."""
     return ui("Bidding", [stretch()], children=[
         *bid_bubble(),
-        ui("highestBidTextParent", [at(TOP, (0, -272), (420, 56)), comp("Image", color=DARK, sprite="Rounded")],
-           children=[ui("highestBidText", [stretch(), text_comp("$0", 30, GOLD, "MiddleCenter", True)])], active=False),
+        ui("highestBidTextParent", [at(TOP_RIGHT, (BID_COLUMN_X, HIGHEST_BID_Y), (BID_COLUMN_W, 52)),
+                                    comp("Image", color=DARK, sprite="Rounded")],
+           children=[ui("highestBidText", [stretch(), text_comp("$0", 22, GOLD, "MiddleCenter", True)])],
+           active=False),
         bid_counter(),
         label("resultText", "", CENTRE, (0, 60), (700, 60), 36, GOLD, bold=True),
         bid_timer(),
         ui("UserBid", [stretch(), text_comp("", 30, INK, "MiddleCenter", True)], active=False,
            children=bid_controls([gc("BiddingByUserTps")])),
         proposal_label(),
-        label("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!", CENTRE, (0, -45), (640, 40), 24, "#FF5050",
-              bold=True, active=False),
+        bid_warning("LowBidPrice", "BID HIGHER THAN THE HIGHEST BID!"),
     ])
 
 
+def figure_icon(name, anchor, pos, colour):
+    """A bidder on a result panel: a head over shoulders."""
+    return ui(name, [at(anchor, pos, (28, 30))], children=[
+        shape("Head", TOP, (0, -6), (12, 12), colour, "Circle"),
+        shape("Body", BOTTOM, (0, 6), (26, 14), colour, "Rounded")])
+
+
+def result_row(name, y, font, colour, icon_colour):
+    """One bidder's final bid on a result panel: the figure, the amount beside it."""
+    row = label(name, "$0", CENTRE, (14, y), (260, font + 12), font, colour, "MiddleLeft", True)
+    row["children"] = [figure_icon("Figure", LEFT, (-24, 0), icon_colour)]
+    return row
+
+
+# The figures of the result panels: the player's own in gold, the others by voice.
+PLAYER_FIGURE, BIDDER_FIGURE, FEMALE_FIGURE = GOLD, "#8A96A6", "#D889B4"
+
+
 def win_panel():
+    # Closing it ends the medium-rectangle layout its opening asked for.
     return dialog("PlayerWinPanel", "YOU WON THE AUCTION!", [
-        label("bidInfoTextWin", "$0", CENTRE, (0, 30), (400, 50), 32, GOLD, bold=True),
+        result_row("bidInfoTextWin", 70, 32, GOLD, PLAYER_FIGURE),
+        result_row("bidInfoTextLossOther1", 18, 22, INK, BIDDER_FIGURE),
+        result_row("bidInfoTextLossOther2", -22, 22, INK, BIDDER_FIGURE),
         button("Close", "COLLECT", BOTTOM, (0, 50), (220, 56),
-               [gc("PickUpItem"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24, key="Enter"),
-    ], size=(600, 320))
+               [gc("PickUpItem"), gc("HideMB"), set_active(C + "/Panels/PlayerWinPanel", False)], GREEN, 24,
+               key="Enter"),
+    ], size=(600, 380))
 
 
 def loss_panel():
     p = C + "/Panels/PlayerLossPanel"
-    rows = [("bidInfoTextLossOther1", 60), ("bidInfoTextLossOther2", 25), ("bidInfoTextLoss", -10),
-            ("bidInfoTextLossFemale", -45), ("PlayerbidInfoTextLoss", -80)]
+    rows = [("bidInfoTextLossFemale", 50, FEMALE_FIGURE), ("bidInfoTextLoss", 8, BIDDER_FIGURE),
+            ("PlayerbidInfoTextLoss", -34, PLAYER_FIGURE)]
     return dialog("PlayerLossPanel", "YOU LOST THE AUCTION", [
-        *[label(n, "$0", CENTRE, (0, y), (400, 34), 22, INK, bold=True) for n, y in rows],
-        button("Close", "CLOSE", BOTTOM, (0, 40), (200, 50), [set_active(p, False)], GREY, 22, key="Enter"),
-    ], size=(600, 420), title_colour="#FF5050")
+        *[result_row(n, y, 22, INK, c) for n, y, c in rows],
+        button("Close", "CLOSE", BOTTOM, (0, 50), (200, 50), [gc("HideMB"), set_active(p, False)], GREY, 22,
+               key="Enter"),
+    ], size=(600, 380), title_colour="#FF5050")
 
 
 # Who speaks in the captions, by the ids the game's lines carry; bidders and the player
@@ -795,8 +863,11 @@ def controller_fields(ctx):
               "timerContainer": b + "/timerContainer", "SlidertimerBar": b + "/timerContainer/SlidertimerBar",
               "timerText": b + "/timerContainer/timerText",
               "bidInfoTextWin": p + "/PlayerWinPanel/Box/bidInfoTextWin"})
-    for name in ("bidInfoTextLossOther1", "bidInfoTextLossOther2", "bidInfoTextLoss", "bidInfoTextLossFemale",
-                 "PlayerbidInfoTextLoss"):
+    # The win panel lists the other bidders' final bids under the player's; the loss
+    # panel each bidder's, the winner's row among them.
+    for name in ("bidInfoTextLossOther1", "bidInfoTextLossOther2"):
+        f[name] = p + "/PlayerWinPanel/Box/" + name
+    for name in ("bidInfoTextLoss", "bidInfoTextLossFemale", "PlayerbidInfoTextLoss"):
         f[name] = p + "/PlayerLossPanel/Box/" + name
     return f
 

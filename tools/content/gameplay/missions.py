@@ -139,11 +139,8 @@ def _exit_hint(garage):
                components=[comp("BoxCollider", size=[8.0, 4.0, 4.0], center=[0, 2.0, 0], isTrigger=True)])
 
 
-def _figure(name, model, position, yaw, animation, spot=None, icons=False):
+def _figure(name, model, position, yaw, animation, icons=False):
     children = []
-    if spot is not None:
-        # In front of the figure, turned back to face it, its face a little above the middle.
-        children.append(obj("CameraSpot", position=spot, rotation=[6, 180, 0]))
     if icons:
         children.append(obj("Emoji", position=[0, 2.3, 0],
                             components=[comp("Emoji", EmojiGestures=[f"Icon{k}" for k in range(8)])],
@@ -184,18 +181,95 @@ FAN_SPOTS = [(-5.2, 7.6), (-3.4, 8.2), (3.0, 8.2), (4.4, 7.4)]
 WAITING_SPOTS = [(-4.8, 2.6), (-6.0, 3.2)]
 # The truck stands beside the forecourt, nose to the street, its tail by the door.
 TRUCK_SPOT = (7.0, 5.0)
+TRUCK_HALF = (1.25, 1.5, 3.25)  # half its width, height and length, about
 # What the auction's cameras look at: the middle of the open doorway, a little inside.
 GARAGE_VIEW = (0.0, 1.0, -2.0)
+# Where the camera stands to show a bidder bidding: over the bidder's right shoulder,
+# metres behind them, to their right and above the ground, looking past them at the
+# open doorway, at the last figure's metres across it. The bidder stands in the left half of the
+# picture, what is bid for in the middle and the others around it, and the right-hand
+# column, where the bidding HUD is, shows the forecourt. Each keeps its neighbours, the
+# people waiting and the truck out of the near part of the picture, on the spot and on
+# the glides to and from it (checked by `sight_problems`), and the truck out of the way
+# to the garage.
+BIDDER_CAMERAS = [(2.0, 1.2, 2.4, 1.5), (2.0, 2.4, 3.2, 1.5), (1.5, 1.2, 2.4, 1.5), (2.5, 2.4, 3.6, 0.75)]
+# The auctioneer seen from in front and a little above, from the forecourt before the
+# bidders' left-hand gap, the camera turned so the open doorway at the auctioneer's right
+# shows beside them in the left half of the picture; the auctioneer stands right of the
+# middle, clear of the bidding HUD's column. The last figure: metres across from the
+# auctioneer to the point looked at.
+AUCTIONEER_CAMERA = (-1.0, 2.8, 3.5)
+AUCTIONEER_LOOK_ACROSS = 1.0
+# Where the character stands once the auction is over (hidden until then): on the
+# forecourt right of the middle, between the truck and the door, facing the garage, so
+# the camera behind the character shows the open garage beside it.
+RESULT_PLACE = (2.4, 2.2)
+
+
+def _bidder_camera(index):
+    """The pose of the camera that shows bidder `index`, in the garage frame."""
+    x, z = BIDDER_SPOTS[index]
+    d = _door()
+    back, right, up, across = BIDDER_CAMERAS[index]
+    yaw = math.radians(_facing((x, d + z), (0.0, d)))
+    position = [round(x - math.sin(yaw) * back + math.cos(yaw) * right, 3), up,
+                round(d + z - math.cos(yaw) * back - math.sin(yaw) * right, 3)]
+    return _view(position, [across, GARAGE_VIEW[1], d - 1.0])
+
+
+def _auction_views():
+    """Every camera pose of the auction, in the garage frame, by object name."""
+    d = _door()
+    ax, az = AUCTIONEER_SPOT
+    cx, cy, cz = AUCTIONEER_CAMERA
+    return {
+        # The opening shot, high on the far side from the truck, the whole forecourt in view.
+        "AnimatedCamera": _view([-7.0, 5.0, d + 11.0], [0.0, 1.0, d + 1.0]),
+        # Over the crowd, the open garage through the gap in the middle, turned a little
+        # to its right (away from the truck) so the bidder on that side stands clear of
+        # the bidding HUD's column. The plainer auction keeps this one view throughout.
+        "BiddingCamera": _view([0.0, 3.3, d + 9.5], [GARAGE_VIEW[0] - 1.8, GARAGE_VIEW[1], d + GARAGE_VIEW[2]]),
+        "AuctioneerView": _view([cx, cy, d + cz], [ax + AUCTIONEER_LOOK_ACROSS, 1.5, d + az]),
+        "Overview 1": _view([-5.0, 5.5, d + 11.0], [0.0, 0.8, d + 1.0]),
+        "Overview 2": _view([2.0, 6.0, d + 12.5], [0.0, 0.8, d + 1.0]),
+        **{f"CameraSpots/{name}": _bidder_camera(i) for i, (name, _, _) in enumerate(_BIDDERS)},
+    }
+
+
+def sight_problems():
+    """Who stands at the lens of an auction camera, on its spot or gliding between the
+    spots the auction glides between (the lens module): the bidding camera from its
+    start to the opening bidder, each computer bidder to and from the overviews, to the
+    auctioneer before the final countdown, from there to the player, and from the player
+    to the overviews at the end."""
+    from gameplay import lens
+    d = _door()
+    views = _auction_views()
+    names = [n for n, _, _ in _BIDDERS]
+    spots = {"BiddingCamera": (views["BiddingCamera"], []),
+             "AuctioneerView": (views["AuctioneerView"], ["Auctioneer"]),
+             "Overview 1": (views["Overview 1"], []), "Overview 2": (views["Overview 2"], [])}
+    spots.update({n: (views[f"CameraSpots/{n}"], [n]) for n in names})
+    overviews = ["Overview 1", "Overview 2"]
+    rivals, player = names[:3], names[3]
+    glides = [("BiddingCamera", names[0])]
+    glides += [(a, b) for n in rivals for o in overviews for a, b in ((n, o), (o, n))]
+    glides += [(n, "AuctioneerView") for n in rivals + overviews]
+    glides += [("AuctioneerView", player)] + [(player, o) for o in overviews]
+    people = [(n, (x, d + z)) for n, (x, z) in zip(names, BIDDER_SPOTS)]
+    people += [("Auctioneer", (AUCTIONEER_SPOT[0], d + AUCTIONEER_SPOT[1]))]
+    people += [(f"Fan {k + 1}", (x, d + z)) for k, (x, z) in enumerate(FAN_SPOTS)]
+    truck = ("Truck", ([TRUCK_SPOT[0], TRUCK_HALF[1], d + TRUCK_SPOT[1]], list(TRUCK_HALF)))
+    return lens.problems(spots, glides, people, [truck])
 
 
 def _auction(index):
     d = _door()
-    look = [GARAGE_VIEW[0], GARAGE_VIEW[1], d + GARAGE_VIEW[2]]
     door_centre = (0.0, d)
     figures = []
     for (name, female, model), (x, z) in zip(_BIDDERS, BIDDER_SPOTS):
         figures.append(_figure(name, model, [x, 0, d + z], _facing((x, d + z), door_centre), BIDDER_ANIMATION,
-                               spot=[0, 1.65, 2.8], icons=True))
+                               icons=True))
     audience = [_figure(f"Fan {k + 1}", "Pedestrian" if k % 2 else "PedestrianFemale",
                         [x, 0, d + z], _facing((x, d + z), door_centre), AUDIENCE_ANIMATION)
                 for k, (x, z) in enumerate(FAN_SPOTS)]
@@ -206,7 +280,7 @@ def _auction(index):
     for i, ((name, female, _), limit) in enumerate(zip(_BIDDERS, lims)):
         bidder_records.append({"Name": name, "IsPlayer": i == 3, "MaxBidLimit": limit,
                                "animator": f"#/Auction/Bidders/{name}", "IsFemale": female,
-                               "CameraTransform": f"#/Auction/Bidders/{name}/CameraSpot",
+                               "CameraTransform": f"#/Auction/CameraSpots/{name}",
                                "Emojies": f"#/Auction/Bidders/{name}/Emoji"})
     manager = comp("BiddingsManager",
                    bidders=bidder_records,
@@ -224,17 +298,21 @@ def _auction(index):
                    CurrentVehicle="#/Items/Vehicle" if index >= ITEM_MISSIONS else None,
                    TankParkingTransform="#/Parking" if index >= ITEM_MISSIONS else None)
     ax, az = AUCTIONEER_SPOT
+    views = _auction_views()
+
+    def camera(name, **kw):
+        position, rotation = views[name]
+        return obj(name, position=position, rotation=rotation, **kw)
+
     children = [
-        # The opening shot, high on the far side from the truck, the whole forecourt in view.
-        _camera("AnimatedCamera", [-7.0, 5.0, d + 11.0], [0.0, 1.0, d + 1.0], components=[comp("Camera")]),
-        # Over the crowd, the open garage through the gap in the middle. The plainer
-        # auction keeps this one view throughout.
-        _camera("BiddingCamera", [0.0, 3.3, d + 9.5], look, active=False,
-                components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
-        # From among the bidders, at the auctioneer.
-        _camera("AuctioneerView", [0.3, 2.0, d + 5.4], [ax, 1.5, d + az]),
-        _camera("Overview 1", [-5.0, 5.5, d + 11.0], [0.0, 0.8, d + 1.0]),
-        _camera("Overview 2", [2.0, 6.0, d + 12.5], [0.0, 0.8, d + 1.0]),
+        camera("AnimatedCamera", components=[comp("Camera")]),
+        camera("BiddingCamera", active=False, components=[comp("Camera"), comp("CameraFollowLerp", duration=3.0)]),
+        camera("AuctioneerView"),
+        camera("Overview 1"),
+        camera("Overview 2"),
+        obj("CameraSpots", children=[
+            obj(name, position=views[f"CameraSpots/{name}"][0], rotation=views[f"CameraSpots/{name}"][1])
+            for name, _, _ in _BIDDERS]),
         _figure("Auctioneer", "Auctioneer", [ax, 0, d + az], _facing((ax, d + az), (0.0, d + 6.0)),
                 AUCTIONEER_ANIMATION),
         obj("Bidders", active=False, children=figures),
@@ -322,8 +400,7 @@ def layout_template(ctx, index):
         # Held still on its wheels (the arrival makes it kinematic), clear of every camera
         # of the auction, its tail to the door for the loading.
         obj("TruckTransform", position=[tx, L.KERB + _truck_ride() + 0.03, door + tz], rotation=[0, 0, 0]),
-        # By the truck's tail, out of the middle: the dog waits beside the character there.
-        obj("TPSTransform", position=[4.6, 0, door + 1.0], rotation=[0, 225, 0]),
+        obj("TPSTransform", position=[RESULT_PLACE[0], 0, door + RESULT_PLACE[1]], rotation=[0, 180, 0]),
         # The door rolling up and the contents behind it, from the middle of the forecourt.
         _camera("GarageCamera", [0.8, 2.3, door + 6.5], [0.0, 0.8, door - 2.0], active=False,
                 components=[comp("Camera")]),
@@ -354,6 +431,8 @@ def template_name(index):
 
 
 def templates(ctx):
+    blocked = sight_problems()
+    assert not blocked, "somebody stands at the lens of an auction camera: " + "; ".join(blocked)
     return {template_name(i): layout_template(ctx, i) for i in range(LAYOUTS)}
 
 

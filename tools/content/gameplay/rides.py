@@ -272,8 +272,9 @@ def phone():
         "MsgForMode2": "MainScreen/MsgForMode2", "products": [p[0] for p in PRODUCTS],
         "transformToInstantiateProduct": "", "realPlayer": "",
     }
-    # Below the HUD's top bar and the mission clock, which stay readable over it.
-    body = ui("MainScreen", [at((0.5, 0.5), (0, -28), (380, 620)), comp("Image", color="#0A0A0A", sprite="Rounded")],
+    # Below the HUD's top bar with the clock in its middle and the local time's tag under
+    # it (which ends at y 120): the phone's top at y 124, its bottom 36 above the screen's.
+    body = ui("MainScreen", [at((0.5, 0.5), (0, -44), (380, 560)), comp("Image", color="#0A0A0A", sprite="Rounded")],
               active=False, children=[
                   ui("Home", [rect((0, 0), (1, 1), (0, 0), (-24, -80)), comp("Image", color="#1C2A3A")], children=[
                       text("Clock", "GAVEL PHONE", (0.5, 1), (0, -50), (320, 44), 26, GOLD),
@@ -448,7 +449,8 @@ def finish(ctx, objects):
     if heli_canvas is not None:
         heli_canvas.setdefault("children", []).append(heli_hud())
     _add(_find(objects, "/Cameras/HelicopterCameraMain"),
-         c_if("HeliFollowCamera", target="/Helicopter", distance=14.0, height=5.0, collision=camera_collision(0.4)))
+         c_if("HeliFollowCamera", target="/Helicopter", distance=18.0, height=7.0, lookAhead=12.0,
+              collision=camera_collision(0.4)))
     board_cam = _find(objects, "/Cameras/HoverdBoardCameraMain")
     _add(board_cam, c_if("CustomCamera", playerCar="/Hoverboard", collision=camera_collision(0.3)))
     _add(board_cam, c_if("CameraDragInput"))
@@ -481,7 +483,8 @@ def finish(ctx, objects):
             clicks += [show(PHONE + "/MainScreen", True), show(PHONE + "/MainScreen/Home", True)]
 
     route = _find(objects, "/Route")
-    _add(route, c_if("RouteWorldArrows", arrowMaterial="#FFC81CE6", lineWidth=1.2))
+    # The strip starts a little beyond the front of the truck (4.5 m from its middle).
+    _add(route, c_if("RouteWorldArrows", arrowMaterial="#FFC81CE6", lineWidth=1.2, leadDistance=4.5))
 
     gc = _component(_find(objects, "/GameController"), "OV_GameController")
     if gc is not None:

@@ -29,11 +29,15 @@ COUNTER_PANEL = "ItemStorePanel"
 ONLINE_PANEL = "ItemStorePanelOnline"
 OPENERS = "Openers"  # the buttons that open the two panels
 ROWS = 5
-ROW_HEIGHT, ROW_GAP = 115, 15
+# The five rows end above the caption band of the screen (y 590 at 1280x720, 885 here).
+ROW_HEIGHT, ROW_GAP = 105, 18
 ROWS_TOP = 255.5  # the top edge of the first row, above the panel's centre
-# A panel's title and back button, below the HUD's top bar and the mission clock in its
-# middle (the mission canvas draws over this one), which sit below the banner strip.
+# A panel's title, below the HUD's top bar (the mission clock sits in its middle), which
+# sits below the banner strip.
 TITLE_Y = 349
+# The back button on the title's line, right of the HUD's pause button (which ends at
+# x 165 on this 1920x1080 canvas) so that the two do not stand on each other.
+BACK_X = -560
 SOLD_EFFECT = "ShopSoldEffect"
 
 
@@ -149,18 +153,20 @@ def _rows(entries):
 
 
 # The picture of a collected item, shown with the collect message: a card resting just
-# above that message (the HUD's CollectPopup, centred 120 below the middle of its
-# 1280x720 canvas, 50 high), below the objective line and every other message higher up
-# the screen. This canvas is laid out at 1920x1080: its lengths are the HUD's times 1.5.
-PICTURE_CENTRE_Y = -54
-PICTURE_SIDE = 165
+# above that message (the HUD's CollectPopup, in the left column from y 480 of its
+# 1280x720 canvas), below the instruction card (which ends at y 365), clear of the
+# character in the middle of the screen. This canvas is laid out at 1920x1080: its lengths
+# are the HUD's times 1.5, from its middle: the card's centre at x 190, y 424.
+PICTURE_CENTRE_X = -675
+PICTURE_CENTRE_Y = -96
+PICTURE_SIDE = 150
 
 
 def _pictures(items):
     # Shown with the collect message, indexed by item id like every shop list.
     return obj("ItemPictures", children=[
         obj(f"Picture {it['id']:02d}", active=False,
-            components=[_rect(0, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
+            components=[_rect(PICTURE_CENTRE_X, PICTURE_CENTRE_Y, PICTURE_SIDE, PICTURE_SIDE),
                         comp("Image", color="#10161FE0", sprite="Rounded", raycastTarget=False)],
             children=[obj("Model", components=[_rect(0, 0, PICTURE_SIDE - 16, PICTURE_SIDE - 16),
                                                comp("Image", sprite=it["name"], raycastTarget=False)])])
@@ -190,10 +196,10 @@ def _canvas(ctx, items):
     counter = [_counter_entry(it) for it in items]
     online = [_online_entry(it) for it in items]
     zone = "/PawnShopCounter"
-    counter_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
+    counter_back = _button("Back", BACK_X, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                            [_bind(f"/{ROOT}/{COUNTER_PANEL}", "GameObject.SetActive", False),
                             _bind(zone, "StoreEnterZone.BackFromStore")])
-    online_back = _button("Back", -760, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
+    online_back = _button("Back", BACK_X, TITLE_Y, 160, 80, "BACK", "#5A6B7A",
                           [_bind(f"/{ROOT}/{ONLINE_PANEL}", "GameObject.SetActive", False)])
     counter_panel, online_panel, openers = f"/{ROOT}/{COUNTER_PANEL}", f"/{ROOT}/{ONLINE_PANEL}", f"/{ROOT}/{OPENERS}"
     # One panel at a time: while either is up, the buttons that open them are away.
