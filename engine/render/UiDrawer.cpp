@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyHint.h"
 #include "engine/render/PackedColor.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextLayout.h"
@@ -88,6 +89,7 @@ struct Painter {
     double time;
     UiDrawer::Sprites sprites;
     std::set<std::string, std::less<>>& warned;
+    UiDrawer::Hints hints;
 
     // The shape the sprite shows: a name nobody defined reads as the plain box, a model
     // whose picture is not drawn (yet) as nothing at all rather than a blank box.
@@ -239,11 +241,13 @@ struct Painter {
     }
 
     void keyHint(const UiElement& e, const Button& button) {
+        const std::string shown = KeyHint::shown(button.keyHint, hints.bindings, hints.gamepad);
+        if (shown.empty()) return;
         const float alpha = e.alpha * (button.isUsable() ? 1.0f : 0.5f);
         const auto& sc = frame.canvases[e.canvas].scaler;
         const ImVec2 a = iv(sc.topLeft(e.rect));
         const float px = std::max(11.0f, 18.0f * sc.scale());
-        const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, button.keyHint.c_str());
+        const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, shown.c_str());
         const float pad = px * 0.25f;
         // A small chip on the button's top-left corner: inside, it covered the caption of
         // small buttons, and the top-right corner is where counters sit. Kept on screen
@@ -256,7 +260,7 @@ struct Painter {
         list.AddRectFilled(boxMin, boxMax, packedColor({0.1f, 0.1f, 0.12f, 0.9f}, alpha), px * 0.25f);
         list.AddRect(boxMin, boxMax, packedColor({1.0f, 1.0f, 1.0f, 0.35f}, alpha), px * 0.25f);
         list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), packedColor(glm::vec4(1.0f), alpha),
-                     button.keyHint.c_str());
+                     shown.c_str());
     }
 
     // Bars from the zero line, the zero line across, then the line with a dot on each of
@@ -358,8 +362,8 @@ struct Painter {
 }  // namespace
 
 void UiDrawer::draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
-                    double realTime, Sprites sprites) {
-    Painter p{frame, interaction, fonts, list, realTime, sprites, warned_};
+                    double realTime, Sprites sprites, Hints hints) {
+    Painter p{frame, interaction, fonts, list, realTime, sprites, warned_, hints};
     for (const UiElement& e : frame.elements) {
         if (e.alpha <= 0.0f) continue;
         p.element(e);
