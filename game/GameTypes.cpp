@@ -14,6 +14,7 @@
 #include "game/flow/ViewDistanceTypes.h"
 #include "game/character/PlayerCharacterTypes.h"
 #include "game/items/ItemTypes.h"
+#include "game/ledger/LedgerTypes.h"
 #include "game/services/RewardTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/vehicles/RidesTypes.h"
@@ -43,6 +44,7 @@ void registerGameTypes() {
     registerTruckConditionTypes();
     registerPlayerCharacterTypes();
     registerItemTypes();
+    registerLedgerTypes();
 }
 
 }  // namespace game

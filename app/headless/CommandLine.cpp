@@ -114,6 +114,9 @@ CommandLine::Outcome CommandLine::parse(int argc, const char* const* argv, std::
                           ->type_name("FILE")
                           ->check(CLI::ExistingFile.description(""));
     app.add_flag("--offline", o.offline, "the device reports no network: ads, remote configuration and the web fail");
+    auto* ledgerOpt = app.add_flag("--ledger", o.ledger, "print the ledger of missions kept in the data folder as a table and exit");
+    app.add_flag("--json", o.ledgerJson, "with --ledger, print one JSON object per mission and line")->needs(ledgerOpt);
+    ledgerOpt->excludes(scenarioOpt)->excludes(autoplayOpt)->excludes(framesOpt)->excludes(secondsOpt)->excludes(sceneOpt)->excludes(shotOpt);
     framesOpt->excludes(secondsOpt);
     scenarioOpt->excludes(framesOpt)->excludes(secondsOpt)->excludes(sceneOpt);
     autoplayOpt->excludes(scenarioOpt)->excludes(framesOpt)->excludes(secondsOpt)->excludes(sceneOpt);

@@ -20,6 +20,7 @@
 #include "app/headless/GameSession.h"
 #include "app/headless/HeadlessLoop.h"
 #include "app/headless/Interrupt.h"
+#include "app/headless/LedgerPrinter.h"
 #include "app/headless/ScenarioModules.h"
 #include "app/headless/online/OnlineWorld.h"
 #include "app/headless/scenario/ScenarioExtensions.h"
@@ -33,6 +34,7 @@
 #include "game/GameRun.h"
 #include "game/GameTypes.h"
 #include "game/items/ShopPayment.h"
+#include "game/ledger/MissionLedger.h"
 
 namespace frontend {
 
@@ -72,6 +74,7 @@ enum class RunMode {
     ScenarioInWindow,  // a script drawn in the window, for its screenshot
     Autoplay,          // whole missions played by the game itself, headless
     AutoplayInWindow,  // the same, drawn in real time
+    Ledger,            // the ledger of missions printed
 };
 
 // A person plays: the run keeps the real clock, local time and the sound servers, and ads
@@ -86,6 +89,7 @@ bool liveInWindow(RunMode m) { return m == RunMode::Window || m == RunMode::Auto
 // reason told) when a run that must have a window cannot get one.
 std::optional<RunMode> chooseMode(const LaunchOptions& o, WindowMode* window, std::ostream& out, std::ostream& err) {
     std::string why = "the window front end is not available in this build";
+    if (o.ledger) return RunMode::Ledger;
     if (o.scenario) {
         // A script with --screenshot (and no --headless) plays in the window so the state
         // it reaches can be seen; every other script stays headless.
@@ -116,6 +120,13 @@ int runSession(engine::Clock& clock, GameSession::Settings settings, const Launc
     ScenarioExtensions extensions;
     installScenarioModules(extensions);
     switch (mode) {
+        case RunMode::Ledger:
+            if (o.ledgerJson) {
+                LedgerPrinter::jsonLines(game::MissionLedger::Instance().missions(), out);
+            } else {
+                LedgerPrinter::table(game::MissionLedger::Instance().missions(), out);
+            }
+            return 0;
         case RunMode::Scenario: {
             ScenarioRunner runner(session, out, err, &extensions);
             return runner.run(o.scenario->string(), *script);

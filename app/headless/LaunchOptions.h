@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::optional<std::filesystem::path> adsConfig;     // the simulated ad networks' settings
     std::optional<std::filesystem::path> remoteConfig;  // the remote-configuration server's values
     bool offline = false;                               // the device reports no network
+    bool ledger = false;      // print the ledger of missions and exit
+    bool ledgerJson = false;  // ... as JSON lines
     // The window (a run without --headless).
     int width = 1280;
     int height = 720;

@@ -73,13 +73,14 @@ public:
         t_.desc.fields.push_back(std::move(f));
         return *this;
     }
+    // A read-only value: a getter `V (T::*)() const` or a function of `const T&`.
     template <class G>
     TypeBuilder& readOnly(std::string name, G getter) {
         using V = std::decay_t<std::invoke_result_t<G, const T&>>;
         FieldInfo f;
         f.name = std::move(name);
         f.type = &typeDescOf<V>();
-        f.getter = [getter](const void* o) -> Value { return (static_cast<const T*>(o)->*getter)(); };
+        f.getter = [getter](const void* o) -> Value { return std::invoke(getter, *static_cast<const T*>(o)); };
         t_.desc.fields.push_back(std::move(f));
         return *this;
     }

@@ -63,7 +63,7 @@ void Input::warnUnknown(std::string_view kind, std::string_view name) const {
 }
 
 float Input::keyTarget(std::string_view axis) const {
-    auto held = [this](KeyCode a, KeyCode b) { return state(a).held || state(b).held; };
+    auto held = [this](KeyCode action, KeyCode arrow) { return getAction(action) || state(arrow).held; };
     if (axis == "Horizontal") {
         return (held(KeyCode::D, KeyCode::RightArrow) ? 1.0f : 0.0f) - (held(KeyCode::A, KeyCode::LeftArrow) ? 1.0f : 0.0f);
     }
@@ -80,14 +80,21 @@ float Input::padValue(std::string_view axis) const {
 }
 
 float Input::getAxisRaw(std::string_view name) const {
-    if (auto it = held_.find(name); it != held_.end()) return it->second;
+    const float look = name == "Mouse X" ? lookSensitivity_
+                       : name == "Mouse Y" ? (invertLook_ ? -lookSensitivity_ : lookSensitivity_)
+                                           : 1.0f;
+    if (auto it = held_.find(name); it != held_.end()) return it->second * look;
     if (name == "Horizontal" || name == "Vertical") {
         const float key = keyTarget(name);
         const float pad = padValue(name);
         return std::abs(pad) > std::abs(key) ? pad : key;
     }
-    if (name == "Mouse X") return mouseMotion_.x * kMousePerPixel + pad_[size_t(PadAxis::RightX)] * kRightStickRate * lastFrameSeconds_;
-    if (name == "Mouse Y") return mouseMotion_.y * kMousePerPixel + pad_[size_t(PadAxis::RightY)] * kRightStickRate * lastFrameSeconds_;
+    if (name == "Mouse X") {
+        return look * (mouseMotion_.x * kMousePerPixel + pad_[size_t(PadAxis::RightX)] * kRightStickRate * lastFrameSeconds_);
+    }
+    if (name == "Mouse Y") {
+        return look * (mouseMotion_.y * kMousePerPixel + pad_[size_t(PadAxis::RightY)] * kRightStickRate * lastFrameSeconds_);
+    }
     if (name == "Mouse ScrollWheel") return scroll_ * kScrollPerNotch;
     warnUnknown("axis", name);
     return 0.0f;
@@ -127,7 +134,7 @@ bool Input::anyOf(std::string_view button, bool KeyState::*flag) const {
     for (const ButtonKeys& b : kButtons) {
         if (b.name != button) continue;
         for (KeyCode k : b.keys) {
-            if (state(k).*flag) return true;
+            if (state(bindings_.bound(k)).*flag) return true;
         }
         return false;
     }
@@ -188,5 +195,14 @@ void Input::releaseAxis(std::string_view name) {
 }
 
 void Input::releaseAll() { held_.clear(); }
+
+void Input::setLookSensitivity(float scale) {
+    lookSensitivity_ = std::isfinite(scale) ? std::clamp(scale, 0.1f, 10.0f) : 1.0f;
+}
+
+void Input::reflect(TypeBuilder<Input>& b) {
+    b.property("lookSensitivity", &Input::lookSensitivity, &Input::setLookSensitivity)
+        .property("invertLook", &Input::invertLook, &Input::setInvertLook);
+}
 
 }  // namespace engine

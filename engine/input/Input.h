@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Registry.h"
+#include "engine/input/KeyBindings.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -23,6 +25,11 @@ namespace engine {
 // 0.1 per pixel, plus the right stick), "Mouse ScrollWheel" (0.1 per wheel notch).
 // Virtual buttons: "Fire1" (left mouse, Left Control), "Jump" (Space), "Submit"
 // (Return, Space), "Cancel" (Escape). Escape is also the Android back key.
+//
+// The player's settings shape what the game reads: the movement keys and the jump, run
+// and fire keys follow the key bindings (the arrow keys always move too), and the mouse
+// look ("Mouse X", "Mouse Y", whether a mouse, the right stick or a scenario moves it)
+// is scaled by the look sensitivity, "Mouse Y" turned round when the look is inverted.
 //
 // A frame of feeding: beginFrame (forgets the last frame's presses and movement),
 // the events of the frame, then settle (eases the key axes by the frame's time).
@@ -42,6 +49,8 @@ public:
     float getAxis(std::string_view name) const;
     float getAxisRaw(std::string_view name) const;
     bool getKey(KeyCode key) const;
+    // The key that stands for `action` now is held (see KeyBindings).
+    bool getAction(KeyCode action) const { return getKey(bindings_.bound(action)); }
     bool getKeyDown(KeyCode key) const;
     bool getKeyUp(KeyCode key) const;
     // 0 left, 1 right, 2 middle.
@@ -81,6 +90,16 @@ public:
 
     static bool isAxisName(std::string_view name);
 
+    KeyBindings& bindings() { return bindings_; }
+    const KeyBindings& bindings() const { return bindings_; }
+    float lookSensitivity() const { return lookSensitivity_; }
+    // Clamped to 0.1..10; anything that is not a number counts as 1.
+    void setLookSensitivity(float scale);
+    bool invertLook() const { return invertLook_; }
+    void setInvertLook(bool invert) { invertLook_ = invert; }
+
+    static void reflect(TypeBuilder<Input>& b);
+
 private:
     struct KeyState {
         bool held = false;
@@ -104,6 +123,9 @@ private:
     float scroll_ = 0.0f;
     float lastFrameSeconds_ = 1.0f / 60.0f;
     Device lastDevice_ = Device::Unknown;
+    KeyBindings bindings_;
+    float lookSensitivity_ = 1.0f;
+    bool invertLook_ = false;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -4,6 +4,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/AnalyticsLog.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplaySettings.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void registerPlatformTypes() {
     done = true;
     Registry& r = Registry::instance();
     r.addProcessWide<Device>("Device", Runtime::serviceOfCurrentRun<Device>);
+    r.addProcessWide<DisplaySettings>("DisplaySettings", Runtime::serviceOfCurrentRun<DisplaySettings>);
+    r.addProcessWide<Input>("Input", Runtime::serviceOfCurrentRun<Input>);
     r.addProcessWide<AnalyticsLog>("AnalyticsLog", Runtime::serviceOfCurrentRun<AnalyticsLog>);
 }
 

@@ -5,9 +5,14 @@
 
 namespace engine {
 
-FramePacer::FramePacer(std::optional<double> fps) {
-    if (fps && std::isfinite(*fps) && *fps > 0.0) period_ = 1.0 / *fps;
+FramePacer::FramePacer(std::optional<double> fps) { setFps(fps); }
+
+void FramePacer::setFps(std::optional<double> fps) {
+    period_ = fps && std::isfinite(*fps) && *fps > 0.0 ? 1.0 / *fps : 0.0;
+    nextStart_ = -1.0;
 }
+
+int FramePacer::fps() const { return period_ > 0.0 ? int(std::lround(1.0 / period_)) : 0; }
 
 double FramePacer::waitAfter(double frameStart, double now) {
     if (period_ <= 0.0) return 0.0;

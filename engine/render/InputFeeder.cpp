@@ -1,6 +1,7 @@
 #include "engine/render/InputFeeder.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyBindings.h"
 
 namespace engine {
 
@@ -36,6 +37,12 @@ void InputFeeder::feed(Input& input, const std::vector<WindowEvent>& events, glm
             default:
                 break;
         }
+    }
+}
+
+void InputFeeder::bindPadButtons(std::vector<WindowEvent>& events, const KeyBindings& bindings) {
+    for (WindowEvent& e : events) {
+        if (e.type == WindowEvent::Type::Key && e.fromPad) e.key = bindings.bound(e.key);
     }
 }
 

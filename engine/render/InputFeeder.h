@@ -9,6 +9,7 @@
 namespace engine {
 
 class Input;
+class KeyBindings;
 
 // Hands the window's events to the Input service: keys and mouse buttons, pointer
 // position (turned to the bottom-left origin game code expects), movement, wheel and
@@ -17,6 +18,9 @@ class Input;
 class InputFeeder {
 public:
     void feed(Input& input, const std::vector<WindowEvent>& events, glm::ivec2 windowSize, bool uiIsTyping) const;
+    // A pad button stands for an action: its events become the key the player bound
+    // that action to, before the HUD or the game hear them.
+    static void bindPadButtons(std::vector<WindowEvent>& events, const KeyBindings& bindings);
     // Lets go of every held key and button (the window lost focus: the releases will
     // never arrive).
     static void releaseEverything(Input& input);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/input/PadButton.h"
+
 namespace engine {
 
 KeyCode keyFromSdl(int32_t k) {
@@ -38,18 +40,18 @@ KeyCode keyFromSdl(int32_t k) {
 
 KeyCode keyFromPadButton(int b) {
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return KeyCode::Space;
-        case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::Escape;
-        case SDL_CONTROLLER_BUTTON_X: return KeyCode::E;
-        case SDL_CONTROLLER_BUTTON_Y: return KeyCode::F;
-        case SDL_CONTROLLER_BUTTON_START: return KeyCode::Return;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::Q;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::R;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
+        case SDL_CONTROLLER_BUTTON_A: return padAction(PadButton::A);
+        case SDL_CONTROLLER_BUTTON_B: return padAction(PadButton::B);
+        case SDL_CONTROLLER_BUTTON_BACK: return padAction(PadButton::Back);
+        case SDL_CONTROLLER_BUTTON_X: return padAction(PadButton::X);
+        case SDL_CONTROLLER_BUTTON_Y: return padAction(PadButton::Y);
+        case SDL_CONTROLLER_BUTTON_START: return padAction(PadButton::Start);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return padAction(PadButton::LeftShoulder);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return padAction(PadButton::RightShoulder);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return padAction(PadButton::DpadUp);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return padAction(PadButton::DpadDown);
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return padAction(PadButton::DpadLeft);
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return padAction(PadButton::DpadRight);
         default: return KeyCode::None;
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include <GL/glew.h>
 #include <glm/common.hpp>
@@ -11,11 +12,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/KeyHint.h"
 #include "engine/render/PackedColor.h"
 #include "engine/render/SpriteTextures.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/VectorIcons.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Chart.h"
+#include "engine/ui/ChartLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -85,6 +89,7 @@ struct Painter {
     double time;
     UiDrawer::Sprites sprites;
     std::set<std::string, std::less<>>& warned;
+    UiDrawer::Hints hints;
 
     // The shape the sprite shows: a name nobody defined reads as the plain box, a model
     // whose picture is not drawn (yet) as nothing at all rather than a blank box.
@@ -236,11 +241,13 @@ struct Painter {
     }
 
     void keyHint(const UiElement& e, const Button& button) {
+        const std::string shown = KeyHint::shown(button.keyHint, hints.bindings, hints.gamepad);
+        if (shown.empty()) return;
         const float alpha = e.alpha * (button.isUsable() ? 1.0f : 0.5f);
         const auto& sc = frame.canvases[e.canvas].scaler;
         const ImVec2 a = iv(sc.topLeft(e.rect));
         const float px = std::max(11.0f, 18.0f * sc.scale());
-        const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, button.keyHint.c_str());
+        const ImVec2 size = fonts.bold->CalcTextSizeA(px, 1e9f, 0.0f, shown.c_str());
         const float pad = px * 0.25f;
         // A small chip on the button's top-left corner: inside, it covered the caption of
         // small buttons, and the top-right corner is where counters sit. Kept on screen
@@ -253,7 +260,34 @@ struct Painter {
         list.AddRectFilled(boxMin, boxMax, packedColor({0.1f, 0.1f, 0.12f, 0.9f}, alpha), px * 0.25f);
         list.AddRect(boxMin, boxMax, packedColor({1.0f, 1.0f, 1.0f, 0.35f}, alpha), px * 0.25f);
         list.AddText(fonts.bold, px, ImVec2(boxMin.x + pad, boxMin.y + pad * 0.5f), packedColor(glm::vec4(1.0f), alpha),
-                     button.keyHint.c_str());
+                     shown.c_str());
+    }
+
+    // Bars from the zero line, the zero line across, then the line with a dot on each of
+    // its points (a single point shows as its dot).
+    void chart(const UiElement& e, const Chart& c) {
+        const auto& sc = frame.canvases[e.canvas].scaler;
+        const ChartLayout layout = ChartLayout::of(c, e.rect);
+        const auto pixel = [&sc](glm::vec2 p) { return iv(sc.topLeft(Rect{p, glm::vec2(0.0f)})); };
+        for (const ChartLayout::Bar& bar : layout.bars) {
+            const ImVec2 a = iv(sc.topLeft(bar.rect)), b = iv(sc.bottomRight(bar.rect));
+            if (b.x - a.x <= 0.0f) continue;
+            // A zero bar still shows as a hairline on the zero line.
+            const ImVec2 bb(b.x, std::max(b.y, a.y + 1.0f));
+            list.AddRectFilled(a, bb, packedColor(bar.negative ? c.negativeColor : c.positiveColor, e.alpha),
+                               2.0f * sc.scale());
+        }
+        const float left = e.rect.min.x, right = e.rect.max().x;
+        list.AddLine(pixel({left, layout.zeroY}), pixel({right, layout.zeroY}), packedColor(c.axisColor, e.alpha),
+                     std::max(1.0f, sc.scale()));
+        if (layout.line.empty()) return;
+        const ImU32 lineColour = packedColor(c.lineColor, e.alpha);
+        const float width = std::max(1.0f, c.lineWidth * sc.scale());
+        std::vector<ImVec2> points;
+        points.reserve(layout.line.size());
+        for (const glm::vec2& p : layout.line) points.push_back(pixel(p));
+        if (points.size() > 1) list.AddPolyline(points.data(), static_cast<int>(points.size()), lineColour, 0, width);
+        for (const ImVec2& p : points) list.AddCircleFilled(p, width * 1.3f, lineColour, 12);
     }
 
     void defaultControl(const UiElement& e, Selectable& control) {
@@ -294,6 +328,7 @@ struct Painter {
         } else if (control && !hasImageBelow(o)) {
             defaultControl(e, *control);
         }
+        if (const Chart* c = o.getComponent<Chart>(); c && c->enabled()) chart(e, *c);
         if (const Text* text = o.getComponent<Text>(); text && text->enabled()) {
             const InputField* owner = o.getComponent<InputField>() ? nullptr : nearestAbove<InputField>(o);
             if (owner && owner->placeholder.get() != &o) {
@@ -327,8 +362,8 @@ struct Painter {
 }  // namespace
 
 void UiDrawer::draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
-                    double realTime, Sprites sprites) {
-    Painter p{frame, interaction, fonts, list, realTime, sprites, warned_};
+                    double realTime, Sprites sprites, Hints hints) {
+    Painter p{frame, interaction, fonts, list, realTime, sprites, warned_, hints};
     for (const UiElement& e : frame.elements) {
         if (e.alpha <= 0.0f) continue;
         p.element(e);

@@ -27,6 +27,8 @@ class SpriteTextures;
 // A picture's sprite is a built-in shape or a model's picture from `textures`, kept
 // square inside its box; a name that `sprites` does not know is drawn as a plain box,
 // with one warning per name.
+class KeyBindings;
+
 class UiDrawer {
 public:
     struct Sprites {
@@ -34,8 +36,15 @@ public:
         const SpriteTextures* textures = nullptr;
     };
 
+    // How key hints read: through the player's bindings (none: every action keeps its
+    // key), as pad buttons while a pad is played.
+    struct Hints {
+        const KeyBindings* bindings = nullptr;
+        bool gamepad = false;
+    };
+
     void draw(const UiFrame& frame, const UiInteraction& interaction, const FontSet& fonts, ImDrawList& list,
-              double realTime, Sprites sprites);
+              double realTime, Sprites sprites, Hints hints);
 
 private:
     std::set<std::string, std::less<>> warned_;

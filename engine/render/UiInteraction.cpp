@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyHint.h"
 #include "engine/render/UiHitTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -98,7 +99,7 @@ void UiInteraction::dragTo(const UiFrame& frame) {
     s->drag(s->minValue() + (s->maxValue() - s->minValue()) * t);
 }
 
-void UiInteraction::keyDown(const UiFrame& frame, const WindowEvent& e) {
+void UiInteraction::keyDown(const UiFrame& frame, const WindowEvent& e, const KeyBindings* bindings) {
     if (typing()) {
         InputField* f = focused_.get();
         if (e.key == KeyCode::Backspace) {
@@ -115,14 +116,15 @@ void UiInteraction::keyDown(const UiFrame& frame, const WindowEvent& e) {
     if (e.repeat) return;
     for (auto it = frame.elements.rbegin(); it != frame.elements.rend(); ++it) {
         auto* b = it->object->getComponent<Button>();
-        if (!b || b->keyHint.empty() || keyFromName(b->keyHint) != e.key) continue;
+        if (!b || b->keyHint.empty()) continue;
+        if (KeyHint::key(b->keyHint, bindings) != e.key) continue;
         if (!b->isUsable()) continue;
         b->press();
         return;
     }
 }
 
-void UiInteraction::handle(const UiFrame& frame, const std::vector<WindowEvent>& events) {
+void UiInteraction::handle(const UiFrame& frame, const std::vector<WindowEvent>& events, const KeyBindings* bindings) {
     if (focused_ && !typing()) focused_.reset();
     for (const WindowEvent& e : events) {
         switch (e.type) {
@@ -140,7 +142,7 @@ void UiInteraction::handle(const UiFrame& frame, const std::vector<WindowEvent>&
                 }
                 break;
             case WindowEvent::Type::Key:
-                if (e.down) keyDown(frame, e);
+                if (e.down) keyDown(frame, e, bindings);
                 break;
             case WindowEvent::Type::Text:
                 if (typing()) focused_->setText(focused_->text + e.text);

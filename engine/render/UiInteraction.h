@@ -12,6 +12,7 @@
 namespace engine {
 
 class InputField;
+class KeyBindings;
 class Selectable;
 class Slider;
 
@@ -19,14 +20,16 @@ class Slider;
 // the left button goes up over the control it went down on (so sliding off cancels a
 // click); a slider follows the pointer while held; a click on an input field starts
 // typing into it, and Return or a click elsewhere ends it (Escape puts the text back).
-// A key named by a button's key hint presses the topmost usable button showing it.
+// A key hint names an action: the key the player bound it to (see KeyBindings) presses
+// the topmost usable button showing it.
 //
 // Events are taken against the frame the player was looking at when they happened.
 class UiInteraction {
 public:
     enum class Look { Normal, Hover, Pressed, Disabled };
 
-    void handle(const UiFrame& frame, const std::vector<WindowEvent>& events);
+    // Without bindings every action keeps its own key.
+    void handle(const UiFrame& frame, const std::vector<WindowEvent>& events, const KeyBindings* bindings = nullptr);
 
     bool typing() const;
     InputField* focusedField() const;
@@ -38,7 +41,7 @@ private:
     void pointerDown(const UiFrame& frame);
     void pointerUp(const UiFrame& frame);
     void dragTo(const UiFrame& frame);
-    void keyDown(const UiFrame& frame, const WindowEvent& e);
+    void keyDown(const UiFrame& frame, const WindowEvent& e, const KeyBindings* bindings);
     void endTyping(bool keep);
 
     glm::vec2 pointer_{-1.0f};

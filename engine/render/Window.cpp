@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <map>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -18,17 +17,8 @@
 
 namespace engine {
 
-struct Window::Pads {
-    std::map<SDL_JoystickID, SDL_GameController*> open;
-    ~Pads() {
-        for (auto& [id, pad] : open) SDL_GameControllerClose(pad);
-    }
-};
-
 namespace {
 SDL_Window* asWindow(void* w) { return static_cast<SDL_Window*>(w); }
-
-float padValue(Sint16 raw) { return std::clamp(float(raw) / 32767.0f, -1.0f, 1.0f); }
 
 // The GL driver unloads itself when the window closes. Keeping it to the end of the
 // process costs nothing and lets a leak checker still see the memory the driver keeps
@@ -46,7 +36,7 @@ void keepGlDriverLoaded() {
 }
 }  // namespace
 
-Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), vsync_(options.vsync) {
+Window::Window(const WindowOptions& options) : vsync_(options.vsync) {
     // Without a display SDL would try Wayland (which complains on the terminal) and
     // then settle for drawing nowhere; say so plainly instead. A video driver chosen
     // by hand (a console's KMS/DRM) is the player's call.
@@ -100,9 +90,7 @@ Window::Window(const WindowOptions& options) : pads_(std::make_unique<Pads>()), 
     }
     setVsync(options.vsync);
     keepGlDriverLoaded();
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        log::warn("gamepads are not available: {}", SDL_GetError());
-    }
+    pads_ = std::make_unique<Gamepads>();
 }
 
 std::string Window::describe() const {
@@ -114,7 +102,6 @@ std::string Window::describe() const {
 
 Window::~Window() {
     pads_.reset();
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(asWindow(window_));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -143,13 +130,22 @@ glm::ivec2 Window::drawableSize() const {
     return {std::max(w, 1), std::max(h, 1)};
 }
 
-void Window::toggleFullscreen() {
-    const Uint32 flag = fullscreen_ ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (SDL_SetWindowFullscreen(asWindow(window_), flag) == 0) {
-        fullscreen_ = !fullscreen_;
-    } else {
+void Window::toggleFullscreen() { setFullscreen(!fullscreen_); }
+
+bool Window::setFullscreen(bool on) {
+    if (on == fullscreen_) return true;
+    if (SDL_SetWindowFullscreen(asWindow(window_), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::warn("fullscreen cannot be switched: {}", SDL_GetError());
+        return false;
     }
+    fullscreen_ = on;
+    return true;
+}
+
+void Window::setSize(int width, int height) {
+    // A fullscreen window keeps the size for when it is a window again.
+    SDL_SetWindowSize(asWindow(window_), std::max(width, 64), std::max(height, 64));
+    if (!fullscreen_) SDL_SetWindowPosition(asWindow(window_), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 bool Window::setVsync(bool on) {
@@ -168,11 +164,7 @@ void Window::setTextInput(bool on) {
     }
 }
 
-void Window::rumble(float strength, float seconds) {
-    const Uint16 s = Uint16(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
-    const Uint32 ms = Uint32(std::clamp(seconds, 0.0f, 10.0f) * 1000.0f);
-    for (auto& [id, pad] : pads_->open) SDL_GameControllerRumble(pad, s, s, ms);
-}
+void Window::rumble(float strength, float seconds) { pads_->rumble(strength, seconds); }
 
 void Window::allowScreenSaver(bool allow) {
     if (allow) {
@@ -182,11 +174,12 @@ void Window::allowScreenSaver(bool allow) {
     }
 }
 
-int Window::padCount() const { return int(pads_->open.size()); }
+int Window::padCount() const { return pads_->count(); }
 
 void Window::pollEvents(std::vector<WindowEvent>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (pads_->handle(&e, out)) continue;
         WindowEvent ev;
         switch (e.type) {
             case SDL_QUIT:
@@ -246,40 +239,6 @@ void Window::pollEvents(std::vector<WindowEvent>& out) {
                 ev.wheel = float(e.wheel.y) * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
                 out.push_back(ev);
                 break;
-            case SDL_CONTROLLERDEVICEADDED:
-                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-                    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-                    pads_->open[id] = pad;
-                    log::info("gamepad connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
-                }
-                break;
-            case SDL_CONTROLLERDEVICEREMOVED:
-                if (auto it = pads_->open.find(e.cdevice.which); it != pads_->open.end()) {
-                    SDL_GameControllerClose(it->second);
-                    pads_->open.erase(it);
-                }
-                break;
-            case SDL_CONTROLLERBUTTONDOWN:
-            case SDL_CONTROLLERBUTTONUP:
-                ev.type = WindowEvent::Type::Key;
-                ev.key = keyFromPadButton(e.cbutton.button);
-                ev.down = e.type == SDL_CONTROLLERBUTTONDOWN;
-                ev.fromPad = true;
-                if (ev.key != KeyCode::None) out.push_back(ev);
-                break;
-            case SDL_CONTROLLERAXISMOTION: {
-                ev.type = WindowEvent::Type::PadAxis;
-                // SDL's sticks point +Y down; the game's "Vertical" is + forward.
-                switch (e.caxis.axis) {
-                    case SDL_CONTROLLER_AXIS_LEFTX: ev.padAxis = Input::PadAxis::LeftX; ev.value = padValue(e.caxis.value); break;
-                    case SDL_CONTROLLER_AXIS_LEFTY: ev.padAxis = Input::PadAxis::LeftY; ev.value = -padValue(e.caxis.value); break;
-                    case SDL_CONTROLLER_AXIS_RIGHTX: ev.padAxis = Input::PadAxis::RightX; ev.value = padValue(e.caxis.value); break;
-                    case SDL_CONTROLLER_AXIS_RIGHTY: ev.padAxis = Input::PadAxis::RightY; ev.value = -padValue(e.caxis.value); break;
-                    default: continue;
-                }
-                out.push_back(ev);
-                break;
-            }
             default: break;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/Gamepads.h"
 #include "engine/render/WindowEvent.h"
 
 namespace engine {
@@ -39,6 +40,11 @@ public:
     glm::ivec2 drawableSize() const;  // pixels of the GL framebuffer
     bool fullscreen() const { return fullscreen_; }
     void toggleFullscreen();
+    // False when the display refuses.
+    bool setFullscreen(bool on);
+    // The window's size in window units (a fullscreen window takes it when it is a
+    // window again).
+    void setSize(int width, int height);
     bool vsync() const { return vsync_; }
     // False when the driver refuses the swap interval asked for.
     bool setVsync(bool on);
@@ -59,10 +65,9 @@ public:
     void* glContext() const { return context_; }
 
 private:
-    struct Pads;
     void* window_ = nullptr;
     void* context_ = nullptr;
-    std::unique_ptr<Pads> pads_;
+    std::unique_ptr<Gamepads> pads_;
     bool fullscreen_ = false;
     bool vsync_ = true;
 };

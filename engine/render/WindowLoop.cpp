@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/DisplaySettings.h"
 #include "engine/render/AdOverlay.h"
 #include "engine/render/AudioBridge.h"
 #include "engine/render/AudioDevice.h"
@@ -79,6 +80,37 @@ struct WindowLoop::Parts {
     FramePacer pacer;
     std::vector<WindowEvent> events;
 
+    uint64_t displayRevision = 0;
+
+    // The window as it is now, for the game to show.
+    void reportDisplay() {
+        DisplaySettings& d = runtime.service<DisplaySettings>();
+        const glm::ivec2 s = window.size();
+        DisplaySettings::Mode m = d.current();
+        m.fullscreen = window.fullscreen();
+        // A fullscreen window's size is the screen's; the window size stays what it was.
+        if (!m.fullscreen) {
+            m.width = s.x;
+            m.height = s.y;
+        }
+        m.vsync = window.vsync();
+        m.frameCap = pacer.fps();
+        d.setCurrent(m);
+    }
+
+    // What the game asked of the window since the last frame, applied at once.
+    void applyDisplay() {
+        DisplaySettings& d = runtime.service<DisplaySettings>();
+        if (d.revision() == displayRevision) return;
+        displayRevision = d.revision();
+        const DisplaySettings::Mode want = d.wanted();
+        if (d.askedWindowSize()) window.setSize(want.width, want.height);
+        if (d.askedFullscreen()) window.setFullscreen(want.fullscreen);
+        if (d.askedVsync() && !window.setVsync(want.vsync)) log::warn("the display refuses vsync {}", want.vsync ? "on" : "off");
+        if (d.askedFrameCap()) pacer.setFps(want.frameCap > 0 ? std::optional<double>(want.frameCap) : std::nullopt);
+        reportDisplay();
+    }
+
     double lastStart = -1.0;
     double closingUntil = -1.0;  // >= 0: the run is ending, the window shows why it waits
     unsigned stopRequestsSeen = 0;
@@ -131,6 +163,8 @@ WindowLoop::WindowLoop(Window& window, Runtime& runtime, Settings settings)
     window.allowScreenSaver(p.screenSaverAllowed);
     log::info("window {}; sound: {}", window.describe(),
                       p.audio.isSilent() ? "silent (" + p.audio.driver() + ")" : p.audio.driver());
+    p.reportDisplay();
+    p.applyDisplay();
     p.startedAt = now();
 }
 
@@ -161,6 +195,8 @@ bool WindowLoop::frame() {
         if (e.type == T::Quit) quit = true;
         if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F3) p.overlay.toggle();
         if (e.type == T::Key && e.down && !e.repeat && e.key == KeyCode::F11) p.window.toggleFullscreen();
+        // The settings show the window as it is, after F11 or a drag of its edge too.
+        if ((e.type == T::Key && e.key == KeyCode::F11) || e.type == T::Resized) p.reportDisplay();
         if (e.type == T::Hidden || e.type == T::Shown) {
             p.hidden = e.type == T::Hidden;
             p.runtime.setPaused(p.hidden);
@@ -176,13 +212,14 @@ bool WindowLoop::frame() {
     // A second close while the last words show closes at once.
     if (closing && (quit || start >= p.closingUntil)) return false;
     if (quit && !closing && !p.holdForLastWords(start)) return false;
+    Input& input = p.runtime.service<Input>();
+    InputFeeder::bindPadButtons(p.events, input.bindings());
     p.ads.handle(p.events, glm::vec2(p.window.size()));
-    p.interaction.handle(p.uiFrame(), p.events);
+    p.interaction.handle(p.uiFrame(), p.events, &input.bindings());
     if (p.interaction.typing() != p.typing) {
         p.typing = p.interaction.typing();
         p.window.setTextInput(p.typing);
     }
-    Input& input = p.runtime.service<Input>();
     // A desktop window is played from its keyboard until a press says otherwise, so
     // touch stand-ins for keys stay out of the way from the first frame.
     if (input.lastDevice() == Input::Device::Unknown) input.useDevice(Input::Device::Keyboard);
@@ -213,7 +250,8 @@ bool WindowLoop::frame() {
                               map ? map->marks() : std::vector<MinimapMark>{}, *p.ui.backgroundList());
     }
     p.drawer.draw(p.uiFrame(), p.interaction, p.ui.fonts(), *p.ui.backgroundList(), p.runtime.time().unscaledTime,
-                  UiDrawer::Sprites{registry, &p.sprites});
+                  UiDrawer::Sprites{registry, &p.sprites},
+                  UiDrawer::Hints{&input.bindings(), input.lastDevice() == Input::Device::Gamepad});
     p.toasts.update(p.runtime, start);
     p.toasts.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size), start);
     p.ads.draw(*p.ui.backgroundList(), p.ui.fonts(), glm::vec2(size));
@@ -222,6 +260,7 @@ bool WindowLoop::frame() {
                                                         p.window.glRenderer()});
     p.ui.endFrame();
     p.bridge.update(p.runtime);
+    p.applyDisplay();
 
     const Device* device = p.runtime.findService<Device>();
     const bool allowSaver = !(device && device->keepScreenAwake());

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CaptionView.h"
+#include "engine/ui/Chart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalPanels.h"
@@ -31,6 +32,7 @@ void registerUiTypes() {
     r.addComponent<Image>("Image");
     r.addComponent<SpriteCatalog>("SpriteCatalog");
     r.addComponent<CaptionView>("CaptionView");
+    r.addComponent<Chart>("Chart");
     r.addComponent<TouchOnly>("TouchOnly");
     r.addComponent<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.addComponent<ModalPanels>("ModalPanels");

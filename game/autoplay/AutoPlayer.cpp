@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoplayScene.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/ledger/MissionLedger.h"
 
 namespace game {
 
@@ -88,6 +89,10 @@ bool AutoPlayer::dismissInterruptions() {
 void AutoPlayer::finishMission() {
     current_.gameSeconds = engine::Time::time() - missionStart_;
     current_.income = OV_SaveData::Instance().Coins() - cashBefore_;
+    // The game's own record of the mission, when it ended in the game: the line and the
+    // ledger then say the same.
+    const MissionLedger& ledger = MissionLedger::Instance();
+    if (ledger.count() > ledgerBefore_ && ledger.last()) current_.takeFrom(*ledger.last());
     reports_.push_back(current_);
     if (onReport) onReport(static_cast<int>(reports_.size()), current_);
     current_ = MissionReport{};

@@ -94,6 +94,7 @@ private:
     float pressCooldown_ = 0.0f;
     float traceFor_ = 0.0f;
     int32_t cashBefore_ = 0;
+    int32_t ledgerBefore_ = 0;  // missions in the ledger before this one started
     bool soldOnline_ = false;
     float lastOwnBid_ = -1.0f;
     bool steppingBack_ = false;

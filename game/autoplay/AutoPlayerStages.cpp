@@ -86,6 +86,7 @@ AutoPlayer::Stage AutoPlayer::startMission() {
     }
     if (pressCooldown_ <= 0.0f && !m->IsMission) {
         cashBefore_ = OV_SaveData::Instance().Coins();
+        ledgerBefore_ = MissionLedger::Instance().count();
         if (click(m->AuctionModeBtn.get())) pressCooldown_ = 1.0f;
     }
     return Stage::StartMission;

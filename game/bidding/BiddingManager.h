@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/media/Animator.h"
-#include "game/bidding/Bidder.h"
+#include "game/bidding/Auction.h"
 
 namespace engine {
 class Text;
@@ -27,23 +26,12 @@ class OV_GameController;
 //
 // It runs as routines on game time. One computer decision and one player timer run at
 // a time; the auction's end, by the player's bid or by the final countdown, is final.
-class BiddingManager : public engine::Component {
+class BiddingManager : public Auction {
 public:
     static BiddingManager* instance();
 
-    std::vector<Bidder> bidders;
-    float bidTimerDuration = 5.0f;
-    float currentBid = 0.0f;
-    float currentBidForUser = 0.0f;
-    Bidder highestBidder;
-    int32_t currentBidderIndex = 0;
-    std::vector<engine::ObjRef> BidderPeople;
-    engine::ObjRef ItemsForPickUp;
-    engine::ObjRef BiddingCamera;
-    engine::ObjRef EnterForBidding;
-    engine::ObjRef EnterForBiddingTps;
-    int32_t totalNumberofItem = 0;  // kept for scenes that set it; nothing reads it
-    std::vector<engine::Ref<engine::Animator>> IdleAndClaps;
+    BiddingManager() : Auction(5.0f) {}
+
     // This variant's own Bid, plus and minus controls, shown and hidden with the HUD's
     // bid panel (the HUD's controls address the other auction only).
     engine::ObjRef BidControls;
@@ -53,15 +41,10 @@ public:
 
     void BiddingByUser();
     void PlayerBid();
-    void OffMesg();
-    void ShowResultMessageTrue();
-    void ShowResultMessageFalse();
     // The plus and minus controls of this variant: the proposal moves by 1.
     void IncreaseBid();
     void DecreaseBid();
 
-    int leaderIndex() const { return leader_; }
-    bool hasEnded() const { return ended_; }
     bool bidTimerRunning() const { return static_cast<bool>(bidTimerRoutine); }
 
     static void reflect(engine::TypeBuilder<BiddingManager>& b);
@@ -69,35 +52,21 @@ public:
 private:
     engine::Routine StartAuctionAfterDelay(float delay);
     void StartAuction();
-    void ResetAllBiddersBidAnimation();
     engine::Routine ShowFirstBid();
     void AdvanceTurn();
-    void NextTurn();
-    bool giveTurn();
     engine::Routine DelayedNPCBid(int npcIndex, float next);
     engine::Routine BidTimer();
     engine::Routine EndAuctionAfterDelay(float delay);
     void EndAuction();
-    void ShowResultMessage(bool playerWon);
+    void ShowResultMessage(bool playerWon) override;
     void ShowNPCBid(int index, const std::string& message);
-    void Vibrate();
     engine::Routine HideLabelAfterDelay(engine::Ref<engine::Text> label, float delay);
-    engine::Routine ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay);
 
-    // One frame of a countdown: time, slider and label.
-    void countdownFrame(float& remaining, float length);
     void setBidPanel(bool shown);
-    void setLeader(int index);
     void playBool(const engine::Ref<engine::Animator>& animator, const char* name, float resetAfter);
-    void showProposal();
-    void showHighestBid();
-    OV_GameController* hud() const;
-
+    AuctionCore::TurnHooks turnHooks();
     engine::RoutineHandle bidTimerRoutine;
     engine::RoutineHandle npcRoutine_;
-    int leader_ = -1;
-    bool ended_ = false;
-    bool shownResult_ = false;
 };
 
 }  // namespace game

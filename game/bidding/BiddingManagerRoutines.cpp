@@ -1,12 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Slider.h"
+#include "engine/core/Shown.h"
 #include "engine/ui/Text.h"
+#include "game/bidding/AuctionStage.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingManager.h"
-#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 
 // The timed steps of the plainer auction: the short intro, the opening bid, a computer
@@ -25,9 +23,9 @@ engine::Routine BiddingManager::StartAuctionAfterDelay(float delay) {
 engine::Routine BiddingManager::ShowFirstBid() {
     playBool(bidders[0].animator, "bid", 3.0f);
     co_await WaitSeconds{1.0f};
-    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
-    showProposal();
-    showHighestBid();
+    core_.proposeAbove(20, 50);
+    AuctionStage::showProposal(hud(), currentBidForUser);
+    AuctionStage::showHighestBid(hud(), currentBid);
     if (OV_GameController* gc = hud()) {
         engine::setShown(gc->bidInfoText, true);
         engine::setShown(gc->highestBidTextParent, true);
@@ -37,20 +35,12 @@ engine::Routine BiddingManager::ShowFirstBid() {
     AdvanceTurn();
 }
 
-void BiddingManager::countdownFrame(float& remaining, float length) {
-    remaining -= engine::Time::deltaTime();
-    if (OV_GameController* gc = hud()) {
-        if (gc->SlidertimerBar) gc->SlidertimerBar->setValue(length > 0.0f ? remaining / length : 0.0f);
-        if (gc->timerText) gc->timerText->setText(BidFormat::seconds(remaining));
-    }
-}
-
 engine::Routine BiddingManager::DelayedNPCBid(int npcIndex, float next) {
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     setBidPanel(true);
     float t = bidTimerDuration;
     while (t > 0.0f) {
-        countdownFrame(t, bidTimerDuration);
+        AuctionStage::countdownFrame(hud(), t, bidTimerDuration);
         co_await NextFrame{};
     }
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
@@ -58,10 +48,10 @@ engine::Routine BiddingManager::DelayedNPCBid(int npcIndex, float next) {
     playBool(bidder.animator, "bid", 2.0f);
     co_await WaitSeconds{1.0f};
     currentBid = next;
-    setLeader(npcIndex);
-    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
-    showProposal();
-    showHighestBid();
+    core_.lead(npcIndex);
+    core_.proposeAbove(20, 50);
+    AuctionStage::showProposal(hud(), currentBidForUser);
+    AuctionStage::showHighestBid(hud(), currentBid);
     ShowNPCBid(npcIndex, bidders[static_cast<size_t>(npcIndex)].Name + " bid: " + BidFormat::money(currentBid));
     // This decision is over: the next turn must not stop it as a running one.
     npcRoutine_ = {};
@@ -72,7 +62,7 @@ engine::Routine BiddingManager::BidTimer() {
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     float t = bidTimerDuration;
     while (t > 0.0f) {
-        countdownFrame(t, bidTimerDuration);
+        AuctionStage::countdownFrame(hud(), t, bidTimerDuration);
         co_await NextFrame{};
     }
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
@@ -85,7 +75,7 @@ engine::Routine BiddingManager::EndAuctionAfterDelay(float delay) {
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, true);
     float t = delay;
     while (t > 0.0f) {
-        countdownFrame(t, delay);
+        AuctionStage::countdownFrame(hud(), t, delay);
         co_await NextFrame{};
     }
     if (OV_GameController* gc = hud()) engine::setShown(gc->timerContainer, false);
@@ -95,11 +85,6 @@ engine::Routine BiddingManager::EndAuctionAfterDelay(float delay) {
 engine::Routine BiddingManager::HideLabelAfterDelay(engine::Ref<engine::Text> label, float delay) {
     co_await WaitSeconds{delay};
     engine::setShown(label, false);
-}
-
-engine::Routine BiddingManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {
-    co_await WaitSeconds{delay};
-    if (animator) animator->setBool(boolName, false);
 }
 
 }  // namespace game

@@ -1,24 +1,20 @@
 #include "game/bidding/BiddingsManager.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Shown.h"
 #include "engine/media/Narrator.h"
-#include "engine/platform/Device.h"
 #include "engine/store/Prefs.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/bidding/AuctionHud.h"
+#include "game/bidding/AuctionStage.h"
 #include "game/bidding/BidFormat.h"
-#include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/CameraFollowLerp.h"
 #include "game/bidding/NumberToWords.h"
-#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
@@ -43,23 +39,16 @@ void BiddingsManager::onDestroy() {
 
 void BiddingsManager::start() {
     InstanceSlot<BiddingsManager>::current().instance.reset(this);
-    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], true);
-    if (BidderPeople.size() > 1) engine::setShown(BidderPeople[1], false);
-    // The entry zones must not fire a second arrival while the auction runs.
-    engine::setShown(EnterForBidding, false);
-    engine::setShown(EnterForBiddingTps, false);
-    if (OV_GameController* gc = hud()) {
-        engine::setShown(gc->TransitionPanel, false);
-        engine::setShown(gc->AimToObjects, false);
-    }
+    AuctionStage::arrive(BidderPeople, EnterForBidding, EnterForBiddingTps, hud());
+    if (OV_GameController* gc = hud()) engine::setShown(gc->AimToObjects, false);
     Counter = 1;
     if (bidders.size() > 3) bidders[3].Name = playerName();
     startRoutine(StartAuctionAfterDelay(1.0f));
 }
 
 void BiddingsManager::StartAuction() {
-    ResetAllBiddersBidAnimation();
-    if (bidders.empty()) {
+    AuctionStage::resetBidAnimations(bidders);
+    if (!core_.open()) {
         // A layout without bidders cannot run an auction; end it as lost so the mission
         // frees the player instead of leaving them at the bidding point for good.
         engine::log::warn("BiddingsManager on '{}' has no bidders; the auction ends at once.",
@@ -67,9 +56,6 @@ void BiddingsManager::StartAuction() {
         EndAuction();
         return;
     }
-    currentBidderIndex = 0;
-    setLeader(0);
-    currentBid = bidders[0].MaxBidLimit;
     if (OV_GameController* gc = hud()) {
         AuctionHud::hideForStart(*gc);
         engine::setShown(gc->UserBid, false);
@@ -77,101 +63,46 @@ void BiddingsManager::StartAuction() {
     startRoutine(ShowFirstBid());
 }
 
-void BiddingsManager::ResetAllBiddersBidAnimation() {
-    for (auto& b : bidders) {
-        if (b.animator) b.animator->setBool("bid", false);
-    }
+AuctionCore::TurnHooks BiddingsManager::turnHooks() {
+    return AuctionCore::TurnHooks{
+        [] { AuctionStage::vibrate(); },
+        [this](const Bidder& bidder) {
+            if (bidder.IsPlayer && bidTimerRoutine) {
+                stopRoutine(bidTimerRoutine);
+                bidTimerRoutine = {};
+            }
+            if (currentNPCRoutine) {
+                stopRoutine(currentNPCRoutine);
+                currentNPCRoutine = {};
+            }
+        },
+        [this] { bidTimerRoutine = startRoutine(BidTimer()); },
+        [this](int index, float bid) { currentNPCRoutine = startRoutine(DelayedNPCBid(index, bid)); },
+        [this] { startRoutine(FinalPointerBeforeEnd()); }};
 }
 
 void BiddingsManager::AdvanceTurn() {
-    if (ended_ || closed_) return;
-    // Passing bidders hand the turn on at once; a loop rather than recursion keeps a long
-    // run of passes from growing the stack.
-    for (;;) {
-        Vibrate();
-        const int next = BidTurnOrder::next(bidders, currentBidderIndex, currentBid);
-        if (next < 0) {
-            startRoutine(FinalPointerBeforeEnd());
-            return;
-        }
-        currentBidderIndex = next;
-        if (giveTurn()) return;
-    }
+    if (core_.ended() || closed_) return;
+    core_.handOn(turnHooks());
 }
 
-void BiddingsManager::NextTurn() {
-    if (!giveTurn()) AdvanceTurn();
-}
-
-bool BiddingsManager::giveTurn() {
-    if (currentBidderIndex < 0 || currentBidderIndex >= static_cast<int>(bidders.size())) return true;
-    Bidder& bidder = bidders[static_cast<size_t>(currentBidderIndex)];
-    if (bidder.IsPlayer) {
-        StartBidTimer();
-        return true;
-    }
-    if (currentNPCRoutine) {
-        stopRoutine(currentNPCRoutine);
-        currentNPCRoutine = {};
-    }
-    // The pass decisions are taken here, not inside the decision routine: a routine that
-    // passed at once would hand the turn on before its own handle was stored, and the
-    // next bidder's routine would then be left running untracked beside it.
-    const std::optional<float> next = BidTurnOrder::decide(bidder, currentBid);
-    if (!next) return false;
-    currentNPCRoutine = startRoutine(DelayedNPCBid(currentBidderIndex, *next));
-    return true;
-}
-
-void BiddingsManager::StartBidTimer() {
-    if (bidTimerRoutine) {
-        stopRoutine(bidTimerRoutine);
-        bidTimerRoutine = {};
-    }
-    if (currentNPCRoutine) {
-        stopRoutine(currentNPCRoutine);
-        currentNPCRoutine = {};
-    }
-    bidTimerRoutine = startRoutine(BidTimer());
-}
-
-void BiddingsManager::Vibrate() {
-    if (keys::read(keys::vibration) == 0) engine::Runtime::current().service<engine::Device>().vibrate();
-}
+void BiddingsManager::NextTurn() { core_.giveAgain(turnHooks()); }
 
 void BiddingsManager::BiddingByUser() {
-    if (ended_ || closed_) return;
+    if (core_.ended() || closed_) return;
     OV_GameController* gc = hud();
-    const float p = currentBidForUser;
-    if (p <= currentBid) {
-        if (gc) engine::setShown(gc->LowBidPrice, true);
-        engine::log::info("User bid is not higher than current bid. Cannot end auction.");
-        invoke("OffMesg", 1.5f);
+    const AuctionCore::Offer offer = core_.offer(OV_SaveData::Instance().Coins());
+    if (offer != AuctionCore::Offer::Accepted) {
+        const bool refused = AuctionStage::refuse(gc, offer, "BiddingsManager");
+        if (offer == AuctionCore::Offer::AboveCash) {
+            speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
+        }
+        if (refused) invoke("OffMesg", 1.5f);
         return;
     }
-    if (p > static_cast<float>(OV_SaveData::Instance().Coins())) {
-        if (gc) engine::setShown(gc->LowCashText, true);
-        speakAtRate(Narration::kGuide, "you have not enough cash for bidding", false, 1.0f);
-        invoke("OffMesg", 1.5f);
-        return;
-    }
-    const int player = BidTurnOrder::playerIndex(bidders);
-    if (player < 0) {
-        engine::log::warn("BiddingsManager: no bidder is marked as the player; the bid is ignored.");
-        return;
-    }
-    currentBid = p;
-    setLeader(player);
-    playBidAnimation(bidders[static_cast<size_t>(player)], 3.0f);
-    if (gc) {
-        engine::setShown(gc->npcBidTextBG, false);
-        engine::setShown(gc->npc1BidText, false);
-        engine::setShown(gc->npc2BidText, false);
-        engine::setShown(gc->npc3BidText, false);
-        showHighestBid();
-        if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
-        if (gc->bidInfoTextWin) gc->bidInfoTextWin->setText(BidFormat::money(currentBidForUser));
-    }
+    playBidAnimation(bidders[static_cast<size_t>(core_.leader())], 3.0f);
+    if (gc) engine::setShown(gc->npcBidTextBG, false);
+    AuctionStage::showPlayersBid(gc, currentBid, currentBidForUser);
     showBidCounter();
     if (gc && gc->npc1BidText) {
         gc->npc1BidText->setText(playerName() + " Bid\n$ " + BidFormat::number(currentBid));
@@ -186,41 +117,17 @@ void BiddingsManager::BiddingByUser() {
 }
 
 void BiddingsManager::PlayerBid() {
-    if (ended_ || closed_) return;
+    if (core_.ended() || closed_) return;
     if (bidTimerRoutine) {
         stopRoutine(bidTimerRoutine);
         bidTimerRoutine = {};
     }
-    if (currentBidderIndex >= 0 && currentBidderIndex < static_cast<int>(bidders.size()) &&
-        bidders[static_cast<size_t>(currentBidderIndex)].MaxBidLimit > currentBid) {
-        currentBid = bidders[static_cast<size_t>(currentBidderIndex)].MaxBidLimit;
-        setLeader(currentBidderIndex);
-        currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
-        if (OV_GameController* gc = hud(); gc && gc->bidInfoText) {
-            gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
-        }
-        showHighestBid();
-        showBidCounter();
-    } else {
-        engine::log::info("Player cannot outbid current highest bid.");
-    }
+    if (bidForCurrentBidder()) showBidCounter();
     if (OV_GameController* gc = hud()) {
         engine::setShown(gc->timerContainer, false);
         engine::setShown(gc->UserBid, false);
     }
     AdvanceTurn();
-}
-
-void BiddingsManager::OffMesg() {
-    if (OV_GameController* gc = hud()) {
-        engine::setShown(gc->LowCashText, false);
-        engine::setShown(gc->LowBidPrice, false);
-    }
-}
-
-void BiddingsManager::setLeader(int index) {
-    leader_ = index;
-    if (index >= 0 && index < static_cast<int>(bidders.size())) highestBidder = bidders[static_cast<size_t>(index)];
 }
 
 void BiddingsManager::playBidAnimation(Bidder& bidder, float resetAfter) {
@@ -235,12 +142,6 @@ void BiddingsManager::showBidCounter() {
         engine::setShown(gc->currentBidderIndex, true);
     }
     ++Counter;
-}
-
-void BiddingsManager::showHighestBid() {
-    if (OV_GameController* gc = hud(); gc && gc->highestBidText) {
-        gc->highestBidText->setText("Highest Bid: " + BidFormat::money(currentBid));
-    }
 }
 
 void BiddingsManager::ShowNPCBid(int index, const std::string& message, const std::string& caption) {
@@ -265,11 +166,6 @@ engine::Routine BiddingsManager::HideTextAfterDelay(engine::Ref<engine::Text> la
     co_await engine::WaitSeconds{delay};
     engine::setShown(label, false);
     if (OV_GameController* gc = hud()) engine::setShown(gc->npcBidTextBG, false);
-}
-
-engine::Routine BiddingsManager::ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay) {
-    co_await engine::WaitSeconds{delay};
-    if (animator) animator->setBool(boolName, false);
 }
 
 void BiddingsManager::cameraTo(GameObject* spot) {
@@ -327,39 +223,22 @@ std::string BiddingsManager::playerName() const {
     return engine::Prefs::getString(keys::userName, "Player");
 }
 
-OV_GameController* BiddingsManager::hud() const { return OV_GameController::instance(); }
-
 void BiddingsManager::reflect(engine::TypeBuilder<BiddingsManager>& b) {
     using B = BiddingsManager;
-    b.field("bidders", &B::bidders)
-        .field("bidTimerDuration", &B::bidTimerDuration)
-        .field("currentBid", &B::currentBid)
-        .field("currentBidForUser", &B::currentBidForUser)
-        .field("highestBidder", &B::highestBidder)
-        .field("currentBidderIndex", &B::currentBidderIndex)
-        .field("BidderPeople", &B::BidderPeople)
-        .field("ItemsForPickUp", &B::ItemsForPickUp)
-        .field("AnimatedCamera", &B::AnimatedCamera)
-        .field("BiddingCamera", &B::BiddingCamera)
-        .field("BiddingCameraTarget", &B::BiddingCameraTarget)
-        .field("EnterForBidding", &B::EnterForBidding)
-        .field("EnterForBiddingTps", &B::EnterForBiddingTps)
-        .field("totalNumberofItem", &B::totalNumberofItem)
-        .field("IdleAndClaps", &B::IdleAndClaps)
-        .field("HeadOfBidding", &B::HeadOfBidding)
+    reflectFigures(b);
+    b.field("AnimatedCamera", &B::AnimatedCamera)
+        .field("BiddingCamera", own<B>(&B::BiddingCamera))
+        .field("BiddingCameraTarget", &B::BiddingCameraTarget);
+    reflectEntry(b);
+    b.field("HeadOfBidding", &B::HeadOfBidding)
         .field("UpperCameraTarget", &B::UpperCameraTarget)
         .field("Counter", &B::Counter)
         .field("CurrentVehicle", &B::CurrentVehicle)
         .field("TankParkingTransform", &B::TankParkingTransform)
         .readOnly("bidTimerRoutine", &B::bidTimerRunning)
         .readOnly("currentNPCRoutine", &B::npcRoutineRunning)
-        .readOnly("biddingClosed", &B::biddingClosed)
-        .readOnly("hasEnded", &B::hasEnded)
-        .op("BiddingByUser", &B::BiddingByUser)
-        .op("PlayerBid", &B::PlayerBid)
-        .op("OffMesg", &B::OffMesg)
-        .op("ShowResultMessageTrue", &B::ShowResultMessageTrue)
-        .op("ShowResultMessageFalse", &B::ShowResultMessageFalse);
+        .readOnly("biddingClosed", &B::biddingClosed);
+    reflectOperations(b);
 }
 
 }  // namespace game

@@ -5,12 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/media/Animator.h"
-#include "game/bidding/Bidder.h"
+#include "game/bidding/Auction.h"
 
 namespace engine {
 class Text;
@@ -33,25 +32,15 @@ class OV_GameController;
 //
 // The running auction is published through instance() from awake until destruction.
 // Its displays are the gameplay controller's HUD fields; every one is optional.
-class BiddingsManager : public engine::Component {
+class BiddingsManager : public Auction {
 public:
     static BiddingsManager* instance();
 
-    std::vector<Bidder> bidders;  // turn order; 0 opens, 3 is the player
-    float bidTimerDuration = 8.0f;
-    float currentBid = 0.0f;
-    float currentBidForUser = 0.0f;  // what pressing Bid offers
-    Bidder highestBidder;            // a copy of the leader's entry, for display and scripts
-    int32_t currentBidderIndex = 0;
-    std::vector<engine::ObjRef> BidderPeople;
-    engine::ObjRef ItemsForPickUp;
+    BiddingsManager() : Auction(8.0f) {}
+
+    // Its own scene fields beside the shared ones; bidder 3 is the player.
     engine::ObjRef AnimatedCamera;
-    engine::ObjRef BiddingCamera;
     engine::ObjRef BiddingCameraTarget;
-    engine::ObjRef EnterForBidding;
-    engine::ObjRef EnterForBiddingTps;
-    int32_t totalNumberofItem = 0;  // kept for scenes that set it; nothing reads it
-    std::vector<engine::Ref<engine::Animator>> IdleAndClaps;
     engine::Ref<engine::Animator> HeadOfBidding;
     std::vector<engine::ObjRef> UpperCameraTarget;
     int32_t Counter = 1;
@@ -68,13 +57,7 @@ public:
     void BiddingByUser();
     // Bids the current bidder's limit for it; not bound in the game's scenes.
     void PlayerBid();
-    void OffMesg();
-    void ShowResultMessageTrue();
-    void ShowResultMessageFalse();
 
-    // Index of the leader in `bidders`, -1 before the opening bid.
-    int leaderIndex() const { return leader_; }
-    bool hasEnded() const { return ended_; }
     // The hammer has fallen: the final countdown reached zero and bids no longer count.
     bool biddingClosed() const { return closed_; }
     bool bidTimerRunning() const { return static_cast<bool>(bidTimerRoutine); }
@@ -93,33 +76,25 @@ private:
 
     engine::Routine StartAuctionAfterDelay(float delay);
     void StartAuction();
-    void ResetAllBiddersBidAnimation();
     engine::Routine ShowFirstBid();
     void NextTurn();
-    // Gives the turn to the current bidder; false when a computer bidder passes at once.
-    bool giveTurn();
-    void StartBidTimer();
     engine::Routine DelayedNPCBid(int npcIndex, float next);
     void AdvanceTurn();
-    void Vibrate();
+    AuctionCore::TurnHooks turnHooks();
     engine::Routine FinalPointerBeforeEnd();
     engine::Routine BidTimer();
     engine::Routine EndAuctionAfterDelay(float delay);
-    void PeopleClaps();
     void OtherBidders();
     void EndAuction();
-    void ShowResultMessage(bool playerWon);
+    void ShowResultMessage(bool playerWon) override;
     void ShowPath();
     void ShowNPCBid(int index, const std::string& message, const std::string& caption = {});
     engine::Routine HideTextAfterDelay(engine::Ref<engine::Text> label, float delay);
-    engine::Routine ResetBool(engine::Ref<engine::Animator> animator, std::string boolName, float delay);
 
     // One frame of a countdown: time, slider, label and the auctioneer's calls.
     void countdownFrame(float& remaining, float length, const Calls& calls, bool& calledFirst, bool& calledSecond);
-    void setLeader(int index);
     void playBidAnimation(Bidder& bidder, float resetAfter);
     void showBidCounter();
-    void showHighestBid();
     void cameraTo(engine::GameObject* spot);
     void cameraToOverview();
     void faceBidder(const Bidder& bidder);
@@ -135,12 +110,7 @@ private:
     void normalVoice();
     std::string currentBidInWords() const;
     std::string playerName() const;
-    OV_GameController* hud() const;
-
-    int leader_ = -1;
-    bool ended_ = false;
     bool closed_ = false;
-    bool shownResult_ = false;
 };
 
 }  // namespace game

@@ -2,16 +2,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Text.h"
-#include "game/bidding/AuctionHud.h"
+#include "engine/core/Shown.h"
+#include "game/bidding/AuctionStage.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BiddingsManager.h"
 #include "game/bidding/NumberToWords.h"
-#include "engine/core/Shown.h"
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
-#include "game/flow/OV_Mission.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 
 // The end of the auction: winner and losers, the charge of a won bid, the result panel
 // and, for a won vehicle, the route to its parking place.
@@ -19,16 +19,15 @@
 namespace game {
 
 void BiddingsManager::EndAuction() {
-    if (ended_) return;
-    ended_ = true;
+    if (!core_.end()) return;
     closed_ = true;
     OV_GameController* gc = hud();
     if (gc) engine::setShown(gc->AimToObjects, true);
     engine::log::info("Auction ended. Highest bid: {} by {}", BidFormat::money(currentBid),
-                      leader_ >= 0 ? highestBidder.Name : std::string("nobody"));
-    if (leader_ >= 0) {
+                      core_.leader() >= 0 ? highestBidder.Name : std::string("nobody"));
+    if (core_.leader() >= 0) {
         OtherBidders();
-        Bidder& winner = bidders[static_cast<size_t>(leader_)];
+        Bidder& winner = bidders[static_cast<size_t>(core_.leader())];
         if (winner.animator) {
             winner.animator->setBool("defeat", false);
             winner.animator->setBool("winner", true);
@@ -36,13 +35,14 @@ void BiddingsManager::EndAuction() {
         if (winner.Emojies) winner.Emojies->showOneOf(4, 7);
         faceBidder(winner);
         if (HeadOfBidding) HeadOfBidding->setBool("winningPointing", true);
-        PeopleClaps();
+        AuctionStage::clap(IdleAndClaps);
         if (gc) engine::setShown(gc->UserBid, false);
         invoke("ShowResultMessageTrue", 3.0f);
         if (winner.IsPlayer) {
             if (gc && gc->ClappingSound) gc->ClappingSound->play();
             // Only the whole-number part is charged, and cash is a 32-bit balance.
             OV_SaveData::Instance().addCoins(-WholePartOfBid(currentBid));
+            MissionLedger::Instance().noteBid(WholePartOfBid(currentBid));
             const size_t clip = static_cast<size_t>(engine::random().range(5, 13));
             if (gc && clip < gc->BiddingTimeSounds.size() && gc->BiddingTimeSounds[clip]) {
                 gc->BiddingTimeSounds[clip]->play();
@@ -63,54 +63,24 @@ void BiddingsManager::EndAuction() {
 
 void BiddingsManager::OtherBidders() {
     for (size_t i = 0; i < bidders.size(); ++i) {
-        if (static_cast<int>(i) == leader_) continue;
+        if (static_cast<int>(i) == core_.leader()) continue;
         Bidder& b = bidders[i];
         if (b.animator) b.animator->setBool("defeat", true);
         if (b.Emojies) b.Emojies->showOneOf(0, 3);
     }
 }
 
-void BiddingsManager::PeopleClaps() {
-    for (auto& audience : IdleAndClaps) {
-        if (audience) audience->setBool("claps", true);
-    }
-}
-
-void BiddingsManager::ShowResultMessageTrue() {
-    const bool playerWon = leader_ >= 0 && bidders[static_cast<size_t>(leader_)].IsPlayer;
-    ShowResultMessage(playerWon);
-}
-
-void BiddingsManager::ShowResultMessageFalse() { ShowResultMessage(false); }
-
 void BiddingsManager::ShowResultMessage(bool playerWon) {
     // The result belongs to one auction; a second call (a scene binding, a script)
     // must not free the mission twice or show both panels.
-    if (shownResult_) return;
-    shownResult_ = true;
-    OV_GameController* gc = hud();
-    if (gc) {
+    if (!core_.takeResult()) return;
+    if (OV_GameController* gc = hud()) {
         engine::setShown(gc->timerContainer, false);
-        AuctionHud::showCharacterView(*gc);
-        engine::setShown(gc->highestBidTextParent, false);
         engine::setShown(gc->UserBid, false);
-        AuctionHud::hideRunningFigures(*gc);
     }
-    if (!BidderPeople.empty()) engine::setShown(BidderPeople[0], false);
-    engine::setShown(BiddingCamera, false);
-    if (playerWon) {
-        engine::setShown(ItemsForPickUp, true);
-        if (gc) AuctionHud::showWin(*gc, currentBidForUser);
-        ShowPath();
-    } else {
-        engine::setShown(ItemsForPickUp, false);
-        if (gc) {
-            AuctionHud::showLoss(*gc, currentBid, leader_ >= 0 && highestBidder.IsFemale);
-            gc->ObjectFalseOnBiddingLoss();
-        }
-        if (OV_Mission* mission = OV_Mission::instance()) mission->IsMission = false;
-    }
-    if (gc) gc->ShowMB();
+    const AuctionStage::Result result{playerWon, currentBidForUser, currentBid,
+                                      core_.leader() >= 0 && highestBidder.IsFemale};
+    AuctionStage::showResult(hud(), result, BidderPeople, BiddingCamera, ItemsForPickUp, [this] { ShowPath(); });
 }
 
 void BiddingsManager::ShowPath() {

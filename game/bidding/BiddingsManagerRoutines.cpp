@@ -2,14 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
-#include "engine/ui/Slider.h"
+#include "engine/core/Shown.h"
 #include "engine/ui/Text.h"
+#include "game/bidding/AuctionStage.h"
 #include "game/bidding/BidFormat.h"
 #include "game/bidding/BidTurnOrder.h"
 #include "game/bidding/BiddingsManager.h"
-#include "engine/core/Shown.h"
 #include "game/flow/OV_GameController.h"
 #include "game/services/Narration.h"
 
@@ -51,10 +49,10 @@ engine::Routine BiddingsManager::ShowFirstBid() {
     cameraTo(bidders[0].CameraTransform.get());
     co_await WaitSeconds{3.0f};
     playBidAnimation(bidders[0], 3.0f);
-    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 50));
+    core_.proposeAbove(20, 50);
     if (OV_GameController* gc = hud()) {
-        if (gc->bidInfoText) gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
-        showHighestBid();
+        AuctionStage::showProposal(gc, currentBidForUser);
+        AuctionStage::showHighestBid(gc, currentBid);
         engine::setShown(gc->bidInfoText, true);
         engine::setShown(gc->UserBid, true);
         engine::setShown(gc->highestBidTextParent, true);
@@ -72,12 +70,8 @@ engine::Routine BiddingsManager::ShowFirstBid() {
 
 void BiddingsManager::countdownFrame(float& remaining, float length, const Calls& calls, bool& calledFirst,
                                      bool& calledSecond) {
-    remaining -= engine::Time::deltaTime();
     OV_GameController* gc = hud();
-    if (gc) {
-        if (gc->SlidertimerBar) gc->SlidertimerBar->setValue(length > 0.0f ? remaining / length : 0.0f);
-        if (gc->timerText) gc->timerText->setText(BidFormat::seconds(remaining));
-    }
+    AuctionStage::countdownFrame(gc, remaining, length);
     if (!calledFirst && remaining <= calls.first) {
         calledFirst = true;
         speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "one");
@@ -110,12 +104,10 @@ engine::Routine BiddingsManager::DelayedNPCBid(int npcIndex, float next) {
     Bidder& bidder = bidders[static_cast<size_t>(npcIndex)];
     playBidAnimation(bidder, 2.0f);
     currentBid = next;
-    setLeader(npcIndex);
-    currentBidForUser = currentBid + static_cast<float>(engine::random().range(20, 30));
-    if (OV_GameController* gc = hud(); gc && gc->bidInfoText) {
-        gc->bidInfoText->setText(BidFormat::money(currentBidForUser));
-    }
-    showHighestBid();
+    core_.lead(npcIndex);
+    core_.proposeAbove(20, 30);
+    AuctionStage::showProposal(hud(), currentBidForUser);
+    AuctionStage::showHighestBid(hud(), currentBid);
     {
         const BidFormat::Spoken bid = BidFormat::spoken(currentBidInWords());
         ShowNPCBid(0, bid.said, bid.caption);
@@ -180,7 +172,7 @@ engine::Routine BiddingsManager::EndAuctionAfterDelay(float delay) {
         engine::setShown(gc->UserBid, false);
     }
     cameraToOverview();
-    const std::string winner = leader_ >= 0 ? highestBidder.Name : std::string("nobody");
+    const std::string winner = core_.leader() >= 0 ? highestBidder.Name : std::string("nobody");
     speakBid(Narration::kAuctioneer, true, 1.5f, 0.0f, "3! all of the object is your's " + winner);
     normalVoice();
     co_await WaitSeconds{4.0f};

@@ -12,6 +12,7 @@
 #include "game/bidding/PriceShare.h"
 #include "game/flow/OV_GameController.h"
 #include "game/items/MyStoreItem.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/items/PickableItem.h"
 #include "game/items/StoreItemManager.h"
 #include "game/items/Store_Item.h"
@@ -128,6 +129,7 @@ void ItemPricingManager::AssignRandomPricesToMatchedItems() {
             if (online->itemCostText) online->itemCostText->setText("$" + std::to_string(p.market));
             if (online->itemSellValueText) online->itemSellValueText->setText("$" + std::to_string(p.selling));
         }
+        MissionLedger::Instance().noteItem(e.ItemName, p.market);
         engine::log::info("Item {0} ({1}) - Market: ${2}, Profit: ${3}, Selling: ${4}", e.ItemID,
                           rarityName(e.ItemType), p.market, p.profit, p.selling);
     }

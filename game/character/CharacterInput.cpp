@@ -10,7 +10,7 @@ void CharacterInput::update() {
     if (!character) return;
     const engine::Input& in = engine::Input::current();
     character->setMove({in.getAxis("Horizontal"), in.getAxis("Vertical")});
-    character->setRun(runByDefault != in.getKey(engine::KeyCode::LeftShift));
+    character->setRun(runByDefault != in.getAction(engine::KeyCode::LeftShift));
     if (in.getButtonDown("Jump")) character->setJump(true);
 }
 

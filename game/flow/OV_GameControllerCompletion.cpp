@@ -11,6 +11,7 @@
 #include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
 
@@ -47,6 +48,7 @@ void OV_GameController::CompleteMission() {
 }
 
 void OV_GameController::levelCompleted() {
+    MissionLedger::Instance().end(MissionOutcome::Completed);
     gclinks::endMissionOnComplete(Handler.get());
 
     engine::setShown(Game_Elements.Timer, false);

@@ -3,6 +3,7 @@
 
 #include "game/flow/GameControllerRules.h"
 #include "engine/core/Shown.h"
+#include "game/ledger/MissionLedger.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void OV_GameController::GameTimer() {
         return;
     }
     if (running && LevelTime == 0.0f) {
+        MissionLedger::Instance().end(MissionOutcome::Failed);
         engine::setShown(Game_Elements.levelFailedText, true);
         LevelFailedEvent.invoke(gameObject());
         startRoutine(failureSequence());

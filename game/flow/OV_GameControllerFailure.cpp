@@ -6,6 +6,7 @@
 #include "game/flow/GameControllerLinks.h"
 #include "engine/core/Shown.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
 
@@ -40,6 +41,8 @@ void OV_GameController::RevivalMission() {
 }
 
 void OV_GameController::revive() {
+    // The same mission goes on: its real end replaces the failure's record.
+    MissionLedger::Instance().resumeFailed();
     engine::Time::setTimeScale(1.0f);
     LevelTime = 600.0f;
     MissionTimmer();

@@ -9,6 +9,7 @@
 #include "game/flow/LoadScene.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/Analytics.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void OV_GameController::loadThroughLoadingScreen(const std::string& sceneName) {
         engine::log::warn("OV_GameController: no scene to load; staying in this one");
         return;
     }
+    // A mission under way ends with the scene it was played in.
+    MissionLedger::Instance().end(MissionOutcome::Left);
     LoadScene::SceneName() = sceneName;
     if (engine::GameObject* screen = Game_Elements.LoadingScreen.get()) {
         screen->setActive(true);

@@ -9,6 +9,7 @@
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/AdsManager.h"
 #include "game/services/Analytics.h"
 #include "game/services/Narration.h"
@@ -91,6 +92,7 @@ void OV_GameController::PickUpItem() {
 void OV_GameController::objectiveParentFalse() { engine::setShown(ObjectiveParent, false); }
 
 void OV_GameController::ObjectFalseOnBiddingLoss() {
+    MissionLedger::Instance().end(MissionOutcome::LostAuction);
     if (engine::GameObject* truck = LastActivePlayerTruck.get()) {
         if (auto* box = truck->getComponent<engine::BoxCollider>()) box->setEnabled(true);
         if (auto* body = truck->getComponent<engine::Rigidbody>()) body->setIsKinematic(false);

@@ -16,6 +16,7 @@
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/AdsManager.h"
 #include "game/services/InstanceSlot.h"
 #include "game/services/Narration.h"
@@ -126,6 +127,7 @@ void OV_Mission::MissionsInstantiate() {
     IsMission = true;
     randomMisiion = drawn;
     keys::write(keys::randomMission, drawn);
+    MissionLedger::Instance().begin(drawn, kStartFee);
 
     engine::GameObject* layout = placeStoredLayout();
 

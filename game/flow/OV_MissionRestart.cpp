@@ -8,7 +8,9 @@
 #include "game/flow/GameControllerViews.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_Mission.h"
+#include "game/flow/StoreKeys.h"
 #include "game/items/MyStoreItem.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/items/StoreItemManager.h"
 #include "game/items/Store_Item.h"
 #include "game/vehicles/TruckStatsVehicle.h"
@@ -38,6 +40,11 @@ void OV_Mission::RestartSameMissionAfterAd() {
     engine::Time::setTimeScale(1.0f);
     IsMission = true;
     if (gc) gc->MissionTimmerCancel();
+    // The attempt under way ends here (a failed one has ended already); the new one pays
+    // no fee.
+    MissionLedger& ledger = MissionLedger::Instance();
+    ledger.end(MissionOutcome::Restarted);
+    ledger.begin(keys::read(keys::randomMission), 0);
 
     if (engine::GameObject* old = CurrentLevelClone.get()) engine::destroy(old);
     CurrentLevelClone.reset();

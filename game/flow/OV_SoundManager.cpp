@@ -24,6 +24,13 @@ void OV_SoundManager::awake() {
     engine::dontDestroyOnLoad(gameObject());
     auto& library = engine::Runtime::current().service<engine::AudioClipLibrary>();
     for (const auto& clip : clips) library.add(clip);
+    // The two tracks are the music the music volume turns up and down.
+    for (const engine::ObjRef& track : {mainMenuSound, gamePlaySound}) {
+        if (!track) continue;
+        for (engine::AudioSource* src : track->getComponentsInChildren<engine::AudioSource>(true)) {
+            src->bus = engine::AudioBus::Music;
+        }
+    }
 }
 
 void OV_SoundManager::start() {

@@ -9,6 +9,8 @@
 #include "game/flow/OV_PlayerSelection.h"
 #include "game/flow/OV_SoundManager.h"
 #include "game/flow/OV_Subtitles.h"
+#include "game/flow/OV_PcSettings.h"
+#include "game/flow/SettingsPages.h"
 #include "game/flow/SplashPanel.h"
 #include "game/flow/UIClickEffectSpawner.h"
 #include "game/flow/UserNameManager.h"
@@ -26,6 +28,8 @@ void registerStartupTypes() {
     r.addComponent<OV_MainMenu>("OV_MainMenu");
     r.addComponent<OV_GraphicSetting>("OV_GraphicSetting");
     r.addComponent<OV_Subtitles>("OV_Subtitles");
+    r.addComponent<OV_PcSettings>("OV_PcSettings");
+    r.addComponent<SettingsPages>("SettingsPages");
     r.addComponent<UserNameManager>("UserNameManager");
     r.addComponent<UIClickEffectSpawner>("UIClickEffectSpawner");
     engine::addEventField(r.addComponent<OV_PlayerSelection>("OV_PlayerSelection"), "onCustomization",

@@ -71,6 +71,21 @@ inline constexpr IntKey noAds{"NoAds", 0};                 // 1 after the main-m
 inline constexpr IntKey removeads{"removeads", 0};         // 1 after a remove-ads action, through OV_SaveData.checkAd
 inline constexpr IntKey removeAds{"RemoveAds", 0};         // 1 = ads removed (never rewarded ads)
 
+// Desktop settings, each read through PcSettings or KeyActions: a value that is absent,
+// of another type or out of range reads as the absent value.
+inline constexpr TextKey displayMode{"displayMode", ""};  // text "window"/"fullscreen"; anything else: as the game was started
+inline constexpr IntKey windowWidth{"windowWidth", 0};    // window width, 640-7680 (with windowHeight); else: as started
+inline constexpr IntKey windowHeight{"windowHeight", 0};  // window height, 360-4320 (with windowWidth); else: as started
+inline constexpr TextKey vsync{"vsync", ""};              // text "on"/"off"; anything else: as started
+inline constexpr IntKey frameCap{"frameCap", -1};         // frames per second at most: 0 none, 30-240; else: as started
+inline constexpr FloatKey musicVolume{"musicVolume", 1.0f};      // 0-1, the music's share of the sound
+inline constexpr FloatKey effectsVolume{"effectsVolume", 1.0f};  // 0-1, clicks, engines, crashes and the like
+inline constexpr FloatKey voicesVolume{"voicesVolume", 1.0f};    // 0-1, the narrator and everyone who speaks
+inline constexpr FloatKey lookSensitivity{"lookSensitivity", 1.0f};  // 0.25-4, scale of the mouse (and right stick) look
+inline constexpr IntKey invertLook{"invertLook", 0};      // 1: moving the mouse up looks down; anything else: not
+inline constexpr KeyFamily keyBinding{"key_"};            // + KeyActions id: text key name (engine::keyName); unknown,
+                                                          // reserved or another action's: the action's own key
+
 // Daily rewards
 inline constexpr KeyFamily day{"Day"};                     // + day 0-6: int 1 = that day's reward claimed
 inline constexpr IntKey days{"Days", 0};                   // day index of the last claim
@@ -92,6 +107,14 @@ inline constexpr KeyFamily sellingItem{"SellingItem_"};    // + entry index: tex
 inline constexpr KeyFamily sellStartTime{"SellStartTime_"};  // + item name: text start of the sale
 inline constexpr KeyFamily sellDuration{"SellDuration_"};  // + item name: float length of the sale in seconds
 inline constexpr IntKey pendingSalePayment{"PendingSalePayment", 0};  // cash of ended timed sales not yet paid; paid at the next start
+
+
+// The ledger of missions (game/ledger/MissionLedger.h)
+inline constexpr IntKey ledgerMissions{"LedgerMissions", 0};  // records written; one past it (a kill between the two writes) is read too
+inline constexpr KeyFamily ledgerMission{"LedgerMission"};  // + index from 0: text, one ended mission (MissionRecordCodec); never rewritten once damaged
+inline constexpr TextKey ledgerOpen{"LedgerOpen", ""};      // the mission under way as a record so far; left over at start-up: recorded as "left"
+inline constexpr IntKey ledgerOpenIndex{"LedgerOpenIndex", -1};  // the LedgerMission index the mission under way will be written at
+inline constexpr IntKey ledgerOpenRevived{"LedgerOpenRevived", 0};  // 1: that index holds the failure the mission was revived from
 
 }  // namespace game::keys
 

@@ -27,7 +27,7 @@ void MyStoreItem::SellTheItem() {
 }
 
 void MyStoreItem::AfterParticelPlay() {
-    ShopPayment::pay(SellingPriceint);
+    ShopPayment::pay(SellingPriceint, ItemName, SaleChannel::Counter);
     const int32_t id = ItemID;
     StoreItemManager* shop = StoreItemManager::instance();
     if (shop) {
@@ -57,7 +57,7 @@ void MyStoreItem::SetupPrices(int marketVal) {
 }
 
 void MyStoreItem::Sell() {
-    ShopPayment::pay(sellingPrice);
+    ShopPayment::pay(sellingPrice, ItemName, SaleChannel::Counter);
     gameObject()->setActive(false);
 }
 

@@ -18,8 +18,8 @@ void MyStoreItemOnline::SellTheItem() {
 }
 
 void MyStoreItemOnline::AfterParticelPlay() {
-    ShopPayment::pay(SellingPriceint);
     const MyStoreItem* twin = getComponent<MyStoreItem>();
+    ShopPayment::pay(SellingPriceint, twin ? twin->ItemName : ItemName, SaleChannel::Counter);
     const int32_t id = twin ? twin->ItemID : ItemID;
     StoreItemManager* shop = StoreItemManager::instance();
     if (shop) {
@@ -43,7 +43,8 @@ void MyStoreItemOnline::SetupPrices(int marketVal) {
 }
 
 void MyStoreItemOnline::Sell() {
-    ShopPayment::pay(sellingPrice);
+    const MyStoreItem* twin = getComponent<MyStoreItem>();
+    ShopPayment::pay(sellingPrice, twin ? twin->ItemName : ItemName, SaleChannel::Counter);
     gameObject()->setActive(false);
 }
 

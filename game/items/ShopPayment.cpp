@@ -6,10 +6,14 @@
 #include "engine/store/Prefs.h"
 #include "game/flow/OV_SaveData.h"
 #include "game/flow/StoreKeys.h"
+#include "game/ledger/MissionLedger.h"
 
 namespace game {
 
-void ShopPayment::pay(int32_t amount) { OV_SaveData::Instance().addCoins(amount); }
+void ShopPayment::pay(int32_t amount, const std::string& item, SaleChannel channel) {
+    OV_SaveData::Instance().addCoins(amount);
+    MissionLedger::Instance().noteSale(item, channel, amount);
+}
 
 void ShopPayment::endTimedSale(std::string_view itemName, int32_t amount) {
     const int32_t owed = keys::read(keys::pendingSalePayment);
@@ -19,7 +23,7 @@ void ShopPayment::endTimedSale(std::string_view itemName, int32_t amount) {
                              .setInt(keys::pendingSalePayment.key, OV_SaveData::saturatedSum(owed, amount)));
 }
 
-void ShopPayment::payOwed(int32_t amount) {
+void ShopPayment::payOwed(int32_t amount, const std::string& item) {
     OV_SaveData& save = OV_SaveData::Instance();
     const int32_t owed = keys::read(keys::pendingSalePayment);
     const int32_t left = std::max<int32_t>(0, OV_SaveData::saturatedSum(owed, -int64_t{amount}));
@@ -32,6 +36,7 @@ void ShopPayment::payOwed(int32_t amount) {
     }
     engine::Prefs::apply(batch);
     OV_SaveData::allCashUpdate().raise();
+    if (!item.empty()) MissionLedger::Instance().noteSale(item, SaleChannel::Online, amount);
 }
 
 void ShopPayment::payAllOwed() {

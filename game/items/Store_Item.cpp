@@ -88,7 +88,7 @@ void Store_Item::onDestroy() {
     // A scene change or a quit inside those 3 s pays now rather than at the next start.
     if (paymentPending_) {
         paymentPending_ = false;
-        ShopPayment::payOwed(ItemSellValue);
+        ShopPayment::payOwed(ItemSellValue, ItemName);
     }
     auto& slot = InstanceSlot<Store_Item>::current();
     if (slot.instance.get() == this) slot.instance.reset();
@@ -268,7 +268,7 @@ void Store_Item::RewardPlayer() {
 void Store_Item::AfterParticelPlay() {
     if (!paymentPending_) return;
     paymentPending_ = false;
-    ShopPayment::payOwed(ItemSellValue);
+    ShopPayment::payOwed(ItemSellValue, ItemName);
     const int32_t id = ItemId;
     StoreItemManager* shop = StoreItemManager::instance();
     if (shop) {

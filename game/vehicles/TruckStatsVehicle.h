@@ -98,6 +98,8 @@ private:
     // Zone reactions, split out of the trigger callbacks.
     void enterZone(engine::GameObject& zone, OV_GameController* controller);
     void exitZone(engine::GameObject& zone, OV_GameController* controller);
+    // What the ledger calls this vehicle when it is delivered.
+    std::string ledgerName(const OV_GameController* controller) const;
     void nearMiss(engine::GameObject& zone, OV_GameController* controller);
     // Plays one of the first `count` sounds of `sounds`, never the one played last.
     void playPicked(const std::vector<engine::Ref<engine::AudioSource>>& sounds, int32_t count);

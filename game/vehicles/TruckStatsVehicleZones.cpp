@@ -19,6 +19,7 @@
 #include "game/character/PedestrianHold.h"
 #include "game/flow/OV_GameController.h"
 #include "game/flow/OV_SaveData.h"
+#include "game/ledger/MissionLedger.h"
 #include "game/services/Narration.h"
 #include "game/vehicles/TruckStatsVehicle.h"
 #include "game/vehicles/TruckStatsVehicleRules.h"
@@ -94,13 +95,26 @@ void TruckStatsVehicle::enterZone(GameObject& zone, OV_GameController* gc) {
     }
     if (zone.compareTag("Human")) stopPedestrian(zone);
     if (zone.compareTag("VehicleParking")) {
-        if (gc) {
-            gc->ExitAfterAd();
-            gc->levelCompleted();
-        }
+        if (gc) gc->ExitAfterAd();
+        // Paid before the level completes, so the mission's record counts the delivery.
         OV_SaveData& save = OV_SaveData::Instance();
         save.addCoins(TruckStatsVehicleRules::kParkingCoins);
+        MissionLedger::Instance().noteSale(ledgerName(gc), SaleChannel::Delivered,
+                                           TruckStatsVehicleRules::kParkingCoins);
+        if (gc) gc->levelCompleted();
     }
+}
+
+std::string TruckStatsVehicle::ledgerName(const OV_GameController* gc) const {
+    // A won vehicle is one of the kinds the player can own, which carry the kind's name
+    // while the player owns one; otherwise it goes by its own object's name.
+    if (gc) {
+        for (const auto& owned : gc->players) {
+            const auto* stats = owned ? owned->getComponent<TruckStatsVehicle>() : nullptr;
+            if (stats && stats != this && stats->Car_Id == Car_Id) return owned->name();
+        }
+    }
+    return gameObject()->name();
 }
 
 void TruckStatsVehicle::exitZone(GameObject& zone, OV_GameController* gc) {

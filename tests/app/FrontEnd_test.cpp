@@ -9,6 +9,8 @@
 
 #include "app/headless/FrontEnd.h"
 #include "app/headless/GameSession.h"
+#include "engine/store/SettingsStore.h"
+#include "game/ledger/MissionRecordCodec.h"
 #include "ScnProbe.h"
 #include "support/TestRuntime.h"
 
@@ -341,3 +343,50 @@ TEST_F(FrontEndTest, TheAutoplayIsWatchedInTheWindowInRealTime) {
 }
 
 }  // namespace
+
+namespace {
+
+game::MissionRecord frontEndRecord(int32_t layout, int32_t bid, int32_t income, const char* outcome) {
+    game::MissionRecord r;
+    r.when = "2026-12-22T10:05:00Z";
+    r.layout = layout;
+    r.kind = layout >= 10 ? "vehicle" : "items";
+    r.bid = bid;
+    r.fee = 100;
+    r.income = income;
+    r.profit = game::MissionRecord::profitOf(income, bid, 100);
+    r.gameSeconds = 95.0f;
+    r.outcome = outcome;
+    r.items = {game::LedgerItem{"Lamp \"Deluxe\"", 200, "counter", income}};
+    return r;
+}
+
+}  // namespace
+
+TEST_F(FrontEndTest, TheLedgerFlagPrintsTheStoredMissionsAndSkipsADamagedOne) {
+    {
+        engine::SettingsStore store(data_.path() / "prefs.sqlite");
+        store.setString("LedgerMission0", game::MissionRecordCodec::encode(frontEndRecord(3, 1200, 1500, "completed")));
+        store.setString("LedgerMission1", "torn");
+        store.setString("LedgerMission2", game::MissionRecordCodec::encode(frontEndRecord(12, 900, 0, "lost auction")));
+        store.setInt("LedgerMissions", 3);
+    }
+    const Result table = run({"--ledger", "--data-dir", data_.path().string()});
+    EXPECT_EQ(table.exit, 0) << table.err;
+    EXPECT_THAT(table.out, HasSubstr("   1  12-22 10:05  3 items        $1,200    $100     $1,500       +$200     1:35  completed"));
+    EXPECT_THAT(table.out, HasSubstr("   3  12-22 10:05  12 vehicle       $900    $100         $0     -$1,000"));
+    EXPECT_THAT(table.out, HasSubstr("2 missions, total profit -$800"));
+    EXPECT_THAT(table.err, HasSubstr("LedgerMission1 is damaged"));
+
+    const Result json = run({"--ledger", "--json", "--data-dir", data_.path().string()});
+    EXPECT_EQ(json.exit, 0) << json.err;
+    EXPECT_EQ(std::count(json.out.begin(), json.out.end(), '\n'), 2);
+    EXPECT_THAT(json.out, HasSubstr("{\"number\":1,\"when\":\"2026-12-22T10:05:00Z\",\"layout\":3,\"kind\":\"items\","
+                                    "\"bid\":1200,\"fee\":100,\"income\":1500,\"profit\":200,\"gameSeconds\":95.00,"
+                                    "\"outcome\":\"completed\",\"items\":[{\"name\":\"Lamp \\\"Deluxe\\\"\",\"price\":200,"
+                                    "\"soldAt\":\"counter\",\"soldFor\":1500}]}\n"));
+    EXPECT_THAT(json.out, HasSubstr("\"number\":3,"));
+
+    EXPECT_EQ(run({"--json", "--data-dir", data_.path().string()}).exit, 2) << "--json belongs to --ledger";
+    EXPECT_EQ(run({"--ledger", "--autoplay", "1"}).exit, 2);
+}

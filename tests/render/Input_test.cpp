@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyHint.h"
 #include "engine/render/InputFeeder.h"
 
 using namespace engine;
@@ -22,6 +23,31 @@ TEST(KeyCode, NamesReadBackAndHintsAcceptTheUsualSpellings) {
                           Case{"None", std::nullopt}, Case{"", std::nullopt}, Case{"Hyper", std::nullopt}}) {
         EXPECT_EQ(keyFromName(c.name), c.key) << c.name;
     }
+}
+
+TEST(KeyHint, ChipsShowTheBoundKeyOrThePadButtonOfTheirAction) {
+    KeyBindings b;
+    b.declare({KeyCode::E, KeyCode::F, KeyCode::Return, KeyCode::G});
+    ASSERT_EQ(b.bind(KeyCode::E, KeyCode::Q).refusal, KeyBindings::Refusal::None);
+    ASSERT_EQ(b.bind(KeyCode::Return, KeyCode::LeftShift).refusal, KeyBindings::Refusal::None);
+    struct HintCase {
+        const char* hint;
+        bool pad;
+        const char* shown;
+        KeyCode presses;
+    };
+    for (const HintCase& c : {HintCase{"E", false, "Q", KeyCode::Q}, HintCase{"e", true, "X", KeyCode::Q},
+                              HintCase{"Enter", false, "Shift", KeyCode::LeftShift},
+                              HintCase{"Enter", true, "Start", KeyCode::LeftShift},
+                              HintCase{"F", false, "F", KeyCode::F}, HintCase{"Esc", false, "Esc", KeyCode::Escape},
+                              HintCase{"Esc", true, "B", KeyCode::Escape}, HintCase{"G", true, "", KeyCode::G},
+                              HintCase{"Hyper", false, "Hyper", KeyCode::None}, HintCase{"Hyper", true, "", KeyCode::None}}) {
+        EXPECT_EQ(KeyHint::shown(c.hint, &b, c.pad), c.shown) << c.hint << (c.pad ? " on a pad" : "");
+        EXPECT_EQ(KeyHint::key(c.hint, &b), c.presses) << c.hint;
+    }
+    EXPECT_EQ(KeyHint::shown("E", nullptr, false), "E");
+    EXPECT_EQ(b.bind(KeyCode::F, KeyCode::Q).takenBy, KeyCode::E);
+    EXPECT_EQ(b.bind(KeyCode::Q, KeyCode::Z).refusal, KeyBindings::Refusal::Reserved) << "Q is no action";
 }
 
 namespace {
@@ -95,6 +121,28 @@ TEST_F(InputTest, SticksMouseAndHeldAxes) {
     EXPECT_EQ(in.getAxisRaw("Mouse X"), -2.0f);
     in.releaseAxis("Vertical");
     EXPECT_EQ(in.getAxisRaw("Vertical"), 1.0f);
+}
+
+TEST_F(InputTest, TheLookFollowsSensitivityAndInversionWhateverMovesIt) {
+    in.setLookSensitivity(2.0f);
+    in.setInvertLook(true);
+    in.beginFrame();
+    in.addMouseMotion({30, -10});
+    EXPECT_FLOAT_EQ(in.getAxis("Mouse X"), 6.0f);
+    EXPECT_FLOAT_EQ(in.getAxis("Mouse Y"), 2.0f) << "up looks down";
+    in.beginFrame();
+    in.setPadAxis(Input::PadAxis::RightX, 1.0f);
+    in.settle(0.1f);
+    EXPECT_FLOAT_EQ(in.getAxis("Mouse X"), 2.0f * 15.0f * 0.1f) << "the right stick too";
+    in.setPadAxis(Input::PadAxis::RightX, 0.0f);
+    in.holdAxis("Mouse Y", 1.0f);
+    EXPECT_FLOAT_EQ(in.getAxisRaw("Mouse Y"), -2.0f) << "and a scenario's hand on the mouse";
+    in.releaseAll();
+    in.setLookSensitivity(std::nanf(""));
+    EXPECT_EQ(in.lookSensitivity(), 1.0f);
+    in.setLookSensitivity(100.0f);
+    EXPECT_EQ(in.lookSensitivity(), 10.0f);
+    EXPECT_EQ(in.getAxis("Mouse ScrollWheel"), 0.0f) << "the wheel is no look";
 }
 
 TEST_F(InputTest, UnknownNamesReadAsNothingWithOneWarning) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "MediaFixture.h"
 #include "engine/media/AudioClipLibrary.h"
 #include "engine/media/AudioListener.h"
@@ -168,3 +170,4 @@ TEST_F(AudioSourceTest, AClipWithWordsIsCaptionedWhileItSounds) {
     s->play();
     EXPECT_EQ(track.text(), "") << "a muted source says nothing";
 }
+

@@ -405,11 +405,58 @@ def level_complete():
             label("levelCompleteGem", "0", RIGHT, (-80, 0), (160, 40), 28, "#7FDBFF", "MiddleRight", True)]),
         button("doubleRewardBtn", "DOUBLE REWARD (AD)", BOTTOM, (0, 150), (320, 56), [gc("doubleRewardBtn")], GOLD, 22,
                key="D"),
-        button("NoThanks", "CONTINUE", BOTTOM, (-120, 60), (200, 56),
+        button("NoThanks", "CONTINUE", BOTTOM, (-200, 60), (180, 56),
                [gc("NoThanksBtn"), gc("HideMB"), set_active(p, False)],
                GREY, 22, key="Esc"),
-        button("Next", "NEXT LEVEL", BOTTOM, (120, 60), (200, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
+        button("Ledger", "LEDGER", BOTTOM, (0, 60), (180, 56), [set_active(LEDGER, True)], BLUE, 22, key="L"),
+        button("Next", "NEXT LEVEL", BOTTOM, (200, 60), (180, 56), [gc("NextBtn")], GREEN, 22, key="Enter"),
     ], size=(640, 440))
+
+
+LEDGER = C + "/Panels/LedgerPanel"
+# The ledger's table, one label per column: (name, heading, width, alignment).
+LEDGER_COLUMNS = [("Number", "NO.", 32, "Right"), ("When", "WHEN", 92, "Left"), ("Layout", "LAYOUT", 88, "Left"),
+                  ("Bid", "BID", 72, "Right"), ("Income", "INCOME", 76, "Right"), ("Profit", "PROFIT", 80, "Right"),
+                  ("Time", "TIME", 48, "Right"), ("Ended", "ENDED", 100, "Left")]
+
+
+def ledger_panel():
+    """The ledger over the level-complete panel. Kept clear of the medium rectangles in the
+    bottom corners, of the subtitle band and of the auction countdown at the top: the box
+    spans x 315 to 965, y 105 to 585."""
+    width, height, gap, font = 650, 480, 6, 15
+    rows_top, rows_height = -98, 8 * round(font * 1.15) + 4
+    headings, columns, fields = [], [], {}
+    x = -(sum(c[2] for c in LEDGER_COLUMNS) + gap * (len(LEDGER_COLUMNS) - 1)) / 2
+    for name, heading, w, align in LEDGER_COLUMNS:
+        centre = x + w / 2
+        headings.append(label(name + "Heading", heading, TOP, (centre, -84), (w, 22), font, GOLD, "Middle" + align,
+                              True))
+        columns.append(label(name + "Column", "", TOP, (centre, rows_top - rows_height / 2), (w, rows_height), font,
+                             INK, "Upper" + align))
+        fields[name + "Column"] = f"{LEDGER}/Box/Table/{name}Column"
+        x += w + gap
+    chart_top, chart_height = rows_top - rows_height - 10, 120
+    fields.update(ProfitChart=LEDGER + "/Box/ProfitChart", BestItem=LEDGER + "/Box/BestItem",
+                  Summary=LEDGER + "/Box/Summary", EmptyNote=LEDGER + "/Box/Table/EmptyNote")
+    panel = ui("LedgerPanel", [stretch(), comp("Image", color=SHADE), comp("LedgerPanel", **fields)], active=False,
+               children=[
+        ui("Box", [at(CENTRE, (0, 15), (width, height)), comp("Image", color=DARK, sprite="Rounded")], children=[
+            label("Title", "LEDGER", TOP, (0, -28), (width - 40, 40), 30, GOLD, bold=True),
+            label("Summary", "", TOP, (0, -58), (width - 40, 24), 17, INK),
+            ui("Table", [rect((0, 0), (1, 1))], children=headings + columns + [
+                label("EmptyNote", "NO MISSION HAS ENDED YET.\nWIN A GARAGE AT AUCTION AND SELL WHAT IS INSIDE!",
+                      TOP, (0, rows_top - rows_height / 2), (width - 60, rows_height), 18, INK, bold=True,
+                      active=False)]),
+            ui("ProfitChart", [at(TOP, (0, chart_top - chart_height / 2), (width - 50, chart_height)),
+                               comp("Image", color="#00000050", sprite="Rounded"),
+                               comp("Chart", positiveColor=GREEN, negativeColor=RED, lineColor=GOLD, padding=10)]),
+            label("ChartKey", "PROFIT PER MISSION (BARS) AND RUNNING TOTAL (LINE)", TOP,
+                  (0, chart_top - chart_height - 13), (width - 40, 20), 14, "#B8C0CC"),
+            label("BestItem", "", BOTTOM, (0, 68), (width - 40, 24), 16, INK, bold=True),
+            button("Close", "CLOSE", BOTTOM, (0, 26), (180, 40), [set_active(LEDGER, False)], GREY, 20, key="Esc"),
+        ])])
+    return panel
 
 
 def level_failed():
@@ -666,6 +713,7 @@ def panels(own_auction=True):
         ui("TransitionPanel", [stretch(), comp("Image", color="#000000")], active=False),
         button("SkipCutSceneBtn", "SKIP", TOP_RIGHT, (-90, -140), (140, 50), [gc("SkipCutScene")], GREY, 22,
                active=False, key="Space"),
+        ledger_panel(),
         subtitles(),
         loading_screen(),
     ])

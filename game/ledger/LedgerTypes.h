@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the ledger of missions and its panel with the engine registry.
+void registerLedgerTypes();
+
+}  // namespace game
